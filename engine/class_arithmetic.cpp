@@ -1,0 +1,59 @@
+#include "class_arithmetic.h"
+
+#include <limits>
+
+#include "xp_tables.h"
+
+namespace verolune {
+
+namespace {
+
+std::optional<std::int32_t> truncToInt32(const Extended& value)
+{
+    const Extended whole = trunc(value);
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return whole.convert_to<std::int32_t>();
+}
+
+std::optional<std::int32_t> fitsInt32(std::int64_t value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> effectiveXp(std::int32_t raw, std::int32_t bonus)
+{
+    // Each operation rounds on its own, in this order: the quotient, the product, the difference.
+    const Extended share = Extended(bonus) / Extended(100);
+    const Extended product = Extended(raw) * share;
+    return truncToInt32(Extended(raw) - product);
+}
+
+std::optional<double> bracketFraction(std::int32_t effective, std::int32_t xpMin, std::int32_t xpMax)
+{
+    const auto above = fitsInt32(std::int64_t{effective} - xpMin);
+    const auto width = fitsInt32(std::int64_t{xpMax} - xpMin);
+    if (!above || !width) {
+        return std::nullopt;
+    }
+    return (Extended(*above) / Extended(*width)).convert_to<double>();
+}
+
+std::optional<std::int32_t> thirdEditionXp(int level, double fraction)
+{
+    const std::int32_t floor = TabXP3rd.at(level - 1);
+    const std::int32_t width = TabXP3rd.at(level) - floor;
+    const auto add = truncToInt32(Extended(width) * Extended(fraction));
+    if (!add) {
+        return std::nullopt;
+    }
+    return fitsInt32(std::int64_t{floor} + *add);
+}
+
+}  // namespace verolune

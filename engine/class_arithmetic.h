@@ -1,0 +1,26 @@
+// The floating-point steps of one class's conversion. They run in a correctly rounded software
+// type with a 64-bit significand and round-to-nearest, the classic 80-bit extended format, so
+// every compiler and CPU gives the same results, down to the last truncation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+namespace verolune {
+
+using Extended = boost::multiprecision::cpp_bin_float_double_extended;
+
+// Trunc(raw - raw * (bonus / 100)); nullopt when the result does not fit in 32 bits.
+std::optional<std::int32_t> effectiveXp(std::int32_t raw, std::int32_t bonus);
+
+// (effective - xpMin) / (xpMax - xpMin), the differences as 32-bit integers and the quotient
+// rounded to a double; nullopt when a difference does not fit in 32 bits. Needs xpMin < xpMax.
+std::optional<double> bracketFraction(std::int32_t effective, std::int32_t xpMin, std::int32_t xpMax);
+
+// The third-edition XP of level 1 to 19 at that fraction of the level's width:
+// TabXP3rd[level - 1] + Trunc(width * fraction); nullopt when it does not fit in 32 bits.
+std::optional<std::int32_t> thirdEditionXp(int level, double fraction);
+
+}  // namespace verolune

@@ -1,0 +1,171 @@
+// The Convert command over whole characters: which fields it needs, which rows it converts,
+// what it writes, and that the totals are back at zero however it ends.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "converter.h"
+#include "integer_text.h"
+#include "recording_view.h"
+
+namespace verolune {
+namespace {
+
+using testing::RecordingView;
+using testing::RowTexts;
+
+struct CharacterCase {
+    const char* meaning;
+    int type;
+    std::vector<RowTexts> rows;
+    const char* xp;
+    const char* level;
+    int level20Messages;
+};
+
+void PrintTo(const CharacterCase& row, std::ostream* out) { *out << row.meaning; }
+
+class ConvertCommand : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(ConvertCommand, WritesTheCharactersXpAndLevel)
+{
+    const CharacterCase& c = GetParam();
+    RecordingView view;
+    view.type = c.type;
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+        view.rows.at(row) = c.rows[row];
+    }
+    Converter converter(view);
+    converter.convert();
+    EXPECT_EQ(view.resultXp, c.xp);
+    EXPECT_EQ(view.resultLevel, c.level);
+    EXPECT_EQ(view.notices, 0);
+    EXPECT_EQ(static_cast<int>(view.level20Messages.size()), c.level20Messages);
+    EXPECT_EQ(converter.state().XPTotal, 0);
+    EXPECT_EQ(converter.state().NivelTotal, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ConvertCommand,
+    ::testing::Values(CharacterCase{"single_keeps_second_edition_level", 0, {{"Guerreiro", "5000", "0"}}, "3750", "3", 0},
+        CharacterCase{"single_level_stands_below_third_edition_minimum", 0, {{"Guerreiro", "2100", "10"}}, "890", "2", 0},
+        CharacterCase{"single_at_level_20", 0, {{"Guerreiro", "3000000", "0"}}, "190000", "20", 1},
+        CharacterCase{"dual_sums_and_takes_third_edition_level", 1,
+            {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}}, "6750", "4", 0},
+        CharacterCase{"dual_total_past_the_top_is_level_20", 1,
+            {{"Guerreiro", "2999999", "0"}, {"Mago", "3749999", "0"}}, "379998", "20", 0},
+        CharacterCase{"single_negative_xp_keeps_level", 0, {{"Paladino", "3300000", "99"}}, "-35910", "19", 0},
+        CharacterCase{"dual_negative_total_is_level_0", 1,
+            {{"Paladino", "3300000", "99"}, {"Bardo", "0", "0"}}, "-35910", "0", 0},
+        CharacterCase{"multi_sums_three_rows", 2,
+            {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}, {"Ladrão", "1249", "0"}}, "7749", "4", 0},
+        CharacterCase{"total_at_a_threshold_opens_the_level", 1,
+            {{"Mago", "2500", "0"}, {"Clérigo", "0", "0"}}, "1000", "2", 0},
+        CharacterCase{"single_ignores_the_other_rows", 0,
+            {{"Guerreiro", "5000", "0"}, {"", "", ""}, {"", "", ""}}, "3750", "3", 0},
+        // A class at level 20 among others counts as the top of the third-edition table.
+        CharacterCase{"dual_with_one_class_at_level_20", 1,
+            {{"Guerreiro", "3000000", "0"}, {"Mago", "5000", "0"}}, "193000", "20", 1},
+        CharacterCase{"multi_with_one_class_at_level_20_last", 2,
+            {{"Clérigo", "0", "0"}, {"Mago", "5000", "0"}, {"Druida", "3500000", "0"}}, "193000", "20", 1},
+        CharacterCase{"multi_with_two_classes_at_level_20", 2,
+            {{"Guerreiro", "3000000", "0"}, {"Paladino", "3600000", "0"}, {"Mago", "0", "0"}}, "380000", "20", 2}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+struct EmptyFieldCase {
+    const char* meaning;
+    int type;
+    std::vector<RowTexts> rows;
+};
+
+void PrintTo(const EmptyFieldCase& row, std::ostream* out) { *out << row.meaning; }
+
+class ConvertCommandNotice : public ::testing::TestWithParam<EmptyFieldCase> {};
+
+TEST_P(ConvertCommandNotice, ShowsTheNoticeOnceAndConvertsNothing)
+{
+    RecordingView view;
+    view.type = GetParam().type;
+    for (std::size_t row = 0; row < GetParam().rows.size(); ++row) {
+        view.rows.at(row) = GetParam().rows[row];
+    }
+    view.resultXp = "previous xp";
+    view.resultLevel = "previous level";
+    Converter converter(view);
+    converter.convert();
+    EXPECT_EQ(view.notices, 1);
+    EXPECT_EQ(view.resultXp, "previous xp");
+    EXPECT_EQ(view.resultLevel, "previous level");
+    EXPECT_TRUE(view.level20Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ConvertCommandNotice,
+    ::testing::Values(EmptyFieldCase{"single_without_class", 0, {{"", "5000", "0"}}},
+        EmptyFieldCase{"single_without_xp", 0, {{"Mago", "", "0"}}},
+        EmptyFieldCase{"single_without_bonus", 0, {{"Mago", "5000", ""}}},
+        EmptyFieldCase{"dual_without_second_bonus", 1, {{"Mago", "5000", "0"}, {"Bardo", "5000", ""}}},
+        EmptyFieldCase{"multi_without_third_class", 2,
+            {{"Mago", "5000", "0"}, {"Bardo", "5000", "0"}, {"", "5000", "0"}}},
+        // Emptiness is checked before anything converts: a level-20 row shows no message.
+        EmptyFieldCase{"empty_field_after_a_level_20_row", 1, {{"Guerreiro", "3000000", "0"}, {"Mago", "", "0"}}},
+        // An invalid text earlier in the order does not hide a later empty one.
+        EmptyFieldCase{"invalid_xp_with_empty_bonus", 0, {{"Mago", "abc", ""}}}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+TEST(ConvertCommandErrors, AnErrorPartWayLeavesTheTotalsAtZeroAndWritesNoResult)
+{
+    RecordingView view;
+    view.type = 2;
+    view.rows = {RowTexts{"Guerreiro", "3000000", "0"}, RowTexts{"Mago", "5000", "0"}, RowTexts{"Bardo", "1x", "0"}};
+    Converter converter(view);
+    EXPECT_THROW(converter.convert(), ConversionError);
+    EXPECT_EQ(converter.state().XPTotal, 0);
+    EXPECT_EQ(converter.state().NivelTotal, 0);
+    // The level-20 row before the failing one has shown its message and written its values.
+    EXPECT_EQ(view.level20Messages.size(), 1u);
+    EXPECT_EQ(view.resultXp, "190000");
+    EXPECT_EQ(view.resultLevel, "20");
+
+    view.rows[2].xp = "1000";
+    converter.convert();
+    EXPECT_EQ(view.resultXp, IntToStr(190000 + 3000 + 800));
+}
+
+TEST(ConvertCommandErrors, TheNextCommandStartsClean)
+{
+    RecordingView view;
+    view.type = 1;
+    view.rows = {RowTexts{"Guerreiro", "5000", "0"}, RowTexts{"Mago", "-5", "0"}, RowTexts{}};
+    Converter converter(view);
+    EXPECT_THROW(converter.convert(), ConversionError);
+    view.rows[1].xp = "5000";
+    converter.convert();
+    EXPECT_EQ(view.resultXp, "6750");
+    EXPECT_EQ(view.resultLevel, "4");
+}
+
+TEST(ConvertCommandErrors, HugeBonusesOverflowingTheTotalAreRefused)
+{
+    RecordingView view;
+    view.type = 2;
+    view.rows = {RowTexts{"Ladrão", "1249", "-170000000"}, RowTexts{"Ladrão", "1249", "-170000000"},
+        RowTexts{"Guerreiro", "3000000", "0"}};
+    Converter converter(view);
+    EXPECT_THROW(converter.convert(), ConversionError);
+    EXPECT_EQ(converter.state().XPTotal, 0);
+}
+
+TEST(ConvertCommand, RepeatedCommandsGiveTheSameResult)
+{
+    RecordingView view;
+    view.type = 1;
+    view.rows = {RowTexts{"Guerreiro", "5000", "0"}, RowTexts{"Mago", "5000", "0"}, RowTexts{}};
+    Converter converter(view);
+    converter.convert();
+    converter.convert();
+    EXPECT_EQ(view.resultXp, "6750");
+}
+
+}  // namespace
+}  // namespace verolune

@@ -1,0 +1,105 @@
+// The engine's software extended type against the hardware's own 80-bit long double, over a large
+// random sample of conversions: effective XP, fraction and result must agree bit for bit.
+#include <gtest/gtest.h>
+
+#if defined(__x86_64__)
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "class_arithmetic.h"
+#include "converter.h"
+#include "integer_text.h"
+#include "recording_view.h"
+#include "xp_tables.h"
+
+namespace verolune {
+namespace {
+
+static_assert(sizeof(long double) >= 10, "x86-64 long double is the 80-bit extended format");
+
+struct Reference {
+    std::int32_t effective;
+    double fraction;
+    std::int32_t xp3;
+};
+
+// The rules written out plainly in long double, one rounding per operation as the hardware does.
+Reference referenceConversion(const XpTable& table, std::int32_t raw, std::int32_t bonus)
+{
+    int level = 0;
+    while (level < 20 && raw >= table[level]) {
+        ++level;
+    }
+    const std::int32_t xpMin = table[level - 1];
+    const std::int32_t xpMax = table[level];
+    const long double share = static_cast<long double>(bonus) / 100.0L;
+    const long double product = static_cast<long double>(raw) * share;
+    const auto effective = static_cast<std::int32_t>(static_cast<long double>(raw) - product);
+    const auto fraction = static_cast<double>(
+        static_cast<long double>(effective - xpMin) / static_cast<long double>(xpMax - xpMin));
+    const std::int32_t span = TabXP3rd[level] - TabXP3rd[level - 1];
+    const auto add = static_cast<std::int32_t>(static_cast<long double>(span) * static_cast<long double>(fraction));
+    return {effective, fraction, TabXP3rd[level - 1] + add};
+}
+
+// The level-20 threshold of a class: where its table stops being climbed.
+std::int32_t topOf(const XpTable& table)
+{
+    std::int32_t top = 0;
+    for (const std::int32_t minimum : table) {
+        if (minimum < top) {
+            break;
+        }
+        top = minimum;
+    }
+    return top;
+}
+
+TEST(Differential, EngineMatchesHardwareExtendedPrecision)
+{
+    constexpr int kConversions = 1'000'000;  // compared ones, level-20 draws not counted
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> pickClass(0, static_cast<int>(kClassNames.size()) - 1);
+    std::uniform_int_distribution<std::int32_t> pickBonus(-9, 99);
+
+    testing::RecordingView view;
+    Converter converter(view);
+    int compared = 0;
+    int levelTwenty = 0;
+    while (compared < kConversions) {
+        const std::string_view className = kClassNames[pickClass(random)];
+        const XpTable& table = *tableOfClass(className);
+        const std::int32_t top = topOf(table);
+        const std::int32_t raw = std::uniform_int_distribution<std::int32_t>(0, top + top / 10)(random);
+        const std::int32_t bonus = pickBonus(random);
+
+        view.rows[0] = {std::string(className), IntToStr(raw), IntToStr(bonus)};
+        converter.convert();
+        if (raw >= top) {
+            ASSERT_EQ(view.resultXp, "190000") << className << " " << raw;
+            ++levelTwenty;
+            continue;
+        }
+        const Reference expected = referenceConversion(table, raw, bonus);
+        const auto effective = effectiveXp(raw, bonus);
+        ASSERT_TRUE(effective);
+        ASSERT_EQ(*effective, expected.effective) << className << " " << raw << " " << bonus;
+        const auto fraction = bracketFraction(*effective, converter.state().XPMin, converter.state().XPMax);
+        ASSERT_TRUE(fraction);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*fraction), std::bit_cast<std::uint64_t>(expected.fraction))
+            << className << " " << raw << " " << bonus;
+        ASSERT_EQ(view.resultXp, IntToStr(expected.xp3)) << className << " " << raw << " " << bonus;
+        ++compared;
+    }
+    EXPECT_GT(levelTwenty, 0);
+    std::printf("Differential: %d random conversions compared with the hardware's long double "
+                "(%d more at level 20)\n", compared, levelTwenty);
+}
+
+}  // namespace
+}  // namespace verolune
+
+#endif
