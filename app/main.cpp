@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "startup.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    Startup::prepare(application);
+    return Startup::run(application);
+}

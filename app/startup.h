@@ -1,0 +1,18 @@
+// The program's start-up: names the application, creates the main window and runs the message
+// loop until the main window closes.
+#pragma once
+
+class QApplication;
+
+namespace Startup {
+
+inline constexpr char kTitle[] = "Verolune";
+
+// Names the application; run once, before any window is created.
+void prepare(QApplication& application);
+
+// Creates and shows the main window, runs the message loop, and returns the exit code (0 once the
+// main window has closed).
+int run(QApplication& application);
+
+}  // namespace Startup

@@ -1,0 +1,112 @@
+// The about box and the notice window on their own.
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "UntAviso.h"
+#include "UntPrincipal.h"
+#include "UntSobre.h"
+#include "flat_button.h"
+#include "modal_answerer.h"
+#include "startup.h"
+
+class SecondaryWindowsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Startup::prepare(*qApp); }
+
+    void aboutBoxOpensFromTheMainWindowAndCloses()
+    {
+        TFrmPrincipal window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ModalAnswerer modals;
+        QPointer<TFrmSobre> shown;
+        modals.expect([&shown](QWidget* modal) {
+            shown = qobject_cast<TFrmSobre*>(modal);
+            QVERIFY(shown);
+            QCOMPARE(shown->windowTitle(), QStringLiteral("Sobre o Verolune"));
+            shown->close();
+        });
+        QTest::mouseClick(window.BtnSobre, Qt::LeftButton);
+        QCOMPARE(modals.unanswered(), 0);
+        QCOMPARE(modals.unexpected(), 0);
+        QVERIFY(shown.isNull());  // freed once closed
+    }
+
+    void aboutBoxContents_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("title") << "Label1" << QPoint(6, 8) << "Verolune 1.0" << true << false;
+        QTest::newRow("programmed by") << "Label2" << QPoint(16, 40) << "Programado por:" << true << false;
+        QTest::newRow("author") << "Label3" << QPoint(32, 56) << "Equipe Verolune" << true << true;
+        QTest::newRow("date heading") << "Label4" << QPoint(16, 104) << "Data:" << true << false;
+        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << "16/12/2026" << true << true;
+        QTest::newRow("contact heading") << "Label6" << QPoint(16, 72) << "E-mail:" << true << false;
+    }
+
+    void aboutBoxContents()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, position);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        TFrmSobre about;
+        auto* label = about.findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->pos(), position);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().italic(), italic);
+    }
+
+    void aboutBoxWindow()
+    {
+        TFrmSobre about;
+        QCOMPARE(about.size(), QSize(300, 434));
+        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(about.ImgSobreFundo->geometry(), QRect(0, 40, 300, 364));
+        QVERIFY(!about.ImgSobreFundo->pixmap().isNull());
+        QVERIFY(about.Label1->font().underline());
+        QCOMPARE(about.Label1->font().pixelSize(), 17);
+        QCOMPARE(about.Label8->geometry(), QRect(8, 408, 289, 24));
+        QVERIFY(about.Label8->wordWrap());
+        QVERIFY(about.Label8->text().contains(QStringLiteral("marcas registradas")));
+        QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void noticeClosesOnlyOnItsPlaque()
+    {
+        TFrmAviso notice;
+        QCOMPARE(notice.size(), QSize(358, 132));
+        QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(notice.SBOk->geometry(), QRect(137, 77, 81, 23));
+        QCOMPARE(notice.SBOk->toolTip(), QStringLiteral("OK"));
+        QCOMPARE(notice.Label1->geometry(), QRect(40, 40, 198, 16));
+        QCOMPARE(notice.Label1->font().pixelSize(), 13);
+        QVERIFY(notice.Label1->font().bold());
+        QCOMPARE(notice.Image1->geometry(), QRect(0, 0, 358, 132));
+
+        QSignalSpy finished(&notice, &QDialog::finished);
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QTest::keyClick(&notice, Qt::Key_Escape);
+        QTest::keyClick(&notice, Qt::Key_Enter);
+        notice.close();
+        QVERIFY(notice.isVisible());
+        QTest::mouseClick(notice.SBOk, Qt::LeftButton);
+        QVERIFY(!notice.isVisible());
+        QCOMPARE(finished.count(), 1);
+    }
+};
+
+QTEST_MAIN(SecondaryWindowsTest)
+#include "secondary_windows_test.moc"

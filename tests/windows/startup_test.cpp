@@ -1,0 +1,38 @@
+// The program's own start-up path brings up the main window, and its "X" ends the program with 0.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "UntPrincipal.h"
+#include "flat_button.h"
+#include "startup.h"
+
+class StartupTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closeButtonEndsTheProgramWithZero()
+    {
+        Startup::prepare(*qApp);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Verolune"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+
+        bool sawMainWindow = false;
+        QTimer::singleShot(0, [&sawMainWindow] {
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget* widget : windows) {
+                if (auto* main = qobject_cast<TFrmPrincipal*>(widget); main && main->isVisible()) {
+                    sawMainWindow = true;
+                    QTest::mouseClick(main->SBFechar, Qt::LeftButton);
+                    return;
+                }
+            }
+            QCoreApplication::exit(99);  // no window came up: end the loop with a wrong code
+        });
+        QCOMPARE(Startup::run(*qApp), 0);
+        QVERIFY(sawMainWindow);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,81 @@
+#include "class_list.h"
+
+#include <QKeyEvent>
+
+#include "typed_character.h"
+
+ClassList::ClassList(QWidget* parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, &ClassList::userChanged);
+}
+
+void ClassList::keyPressEvent(QKeyEvent* event)
+{
+    const bool pause = !sinceLastKey_.isValid() || sinceLastKey_.elapsed() >= kSearchPauseMs;
+    sinceLastKey_.start();
+    if (pause) {
+        searchText_.clear();
+    }
+
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        if (!(event->modifiers() & Qt::AltModifier)) {
+            step(-1);
+            return;
+        }
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (!(event->modifiers() & Qt::AltModifier)) {
+            step(+1);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+
+    const auto typed = TypedCharacter::of(*event);
+    if (!typed) {
+        QComboBox::keyPressEvent(event);  // Home, End, F4, Alt+Down and the like
+        return;
+    }
+    if (*typed == QChar(TypedCharacter::kBackspace)) {
+        shortenSearch();
+    } else if (*typed == QChar(TypedCharacter::kEnter) || *typed == QChar(27) || *typed == QChar('\t')) {
+        event->ignore();  // Enter finds nothing; Esc and Tab belong to the window
+    } else if (typed->unicode() >= 0x20) {
+        search(QString(*typed));
+    }
+}
+
+void ClassList::search(const QString& typed)
+{
+    searchText_ += typed;
+    for (int index = 0; index < count(); ++index) {
+        if (itemText(index).startsWith(searchText_, Qt::CaseInsensitive)) {
+            if (index != currentIndex()) {
+                setCurrentIndex(index);
+                emit userChanged();
+            }
+            return;
+        }
+    }
+}
+
+void ClassList::shortenSearch()
+{
+    searchText_.chop(1);
+    emit userChanged();  // the classic list reports a change here even though the choice stays
+}
+
+void ClassList::step(int delta)
+{
+    const int target = currentIndex() + delta;
+    if (target >= 0 && target < count()) {
+        setCurrentIndex(target);
+        emit userChanged();
+    }
+}

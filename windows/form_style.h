@@ -1,0 +1,25 @@
+// Fonts and colours shared by the program's windows. The classic faces are not on every system,
+// so metric-compatible free families stand in, at the same pixel heights.
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace FormStyle {
+
+// The window default: a sans face 11 pixels high, regular.
+QFont sans(int pixelHeight = 11, bool bold = false, bool italic = false);
+QFont serif(int pixelHeight, bool bold = false, bool underline = false);
+
+// Widens a label to its text when the stand-in face needs more room than the design gave,
+// keeping its place: labels size themselves to their text.
+void fitWidthToText(QWidget* label);
+
+// Paints the widget's background in a plain colour.
+void fillBackground(QWidget* widget, const QColor& colour);
+
+// Places a top-level window at the centre of the screen it will show on.
+void centreOnScreen(QWidget* window);
+
+}  // namespace FormStyle

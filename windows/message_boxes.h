@@ -1,0 +1,30 @@
+// The program's standard message boxes, and the one place where an error escaping an event
+// handler is caught and reported.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace MessageBoxes {
+
+// Modal information box, caption "Information", centred on the screen.
+void showInformation(const QString& text);
+
+// The application's error report: titled with the application's name, error icon, one OK button,
+// and the message with its full stop. The program goes on when it is closed.
+void showErrorReport(const QString& message);
+
+// Runs an event handler; whatever it throws is shown in the error report instead of ending the
+// program or unwinding through the toolkit.
+template <typename Handler>
+void runReportingErrors(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        showErrorReport(QString::fromUtf8(error.what()));
+    }
+}
+
+}  // namespace MessageBoxes

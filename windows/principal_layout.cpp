@@ -1,0 +1,200 @@
+// The main window's components: where each one sits, what it says, and how it starts.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "UntPrincipal.h"
+#include "class_list.h"
+#include "flat_button.h"
+#include "form_style.h"
+#include "xp_tables.h"
+
+namespace {
+
+const QString kClassHint = QStringLiteral("Selecione a classe do personagem");
+const QString kXpHint = QStringLiteral("Digite aqui o XP obtido pelo personagem na classe à esquerda");
+const QString kBonusHint = QStringLiteral("Digite aqui o bônus em % que seu personagem tem em cima de seu XP");
+constexpr int kXpMaxLength = 8;
+constexpr int kBonusMaxLength = 2;
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* picture(QWidget* parent, const char* name, const QRect& geometry, const QString& resource)
+{
+    auto* image = place(new QLabel(parent), name, geometry);
+    image->setScaledContents(true);  // drawn stretched to the component, whatever its own size
+    image->setPixmap(QPixmap(resource));
+    return image;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
+{
+    auto* label = place(new QLabel(text, parent), name, geometry);
+    label->setFont(FormStyle::sans());
+    FormStyle::fitWidthToText(label);
+    return label;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint,
+    int maxLength)
+{
+    auto* edit = place(new QLineEdit(text, parent), name, geometry);
+    edit->setFont(FormStyle::sans());
+    edit->setToolTip(hint);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* field = place(new QLineEdit(parent), name, geometry);
+    field->setFont(FormStyle::sans());
+    field->setReadOnly(true);
+    return field;
+}
+
+ClassList* classList(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* list = place(new ClassList(parent), name, geometry);
+    list->setFont(FormStyle::sans());
+    list->setToolTip(kClassHint);
+    list->setMaxVisibleItems(8);
+    return list;
+}
+
+FlatButton* speedButton(QWidget* parent, const char* name, const QRect& geometry, const QString& hint)
+{
+    auto* button = place(new FlatButton(parent), name, geometry);
+    button->setToolTip(hint);
+    return button;
+}
+
+// The "X" and "?" buttons: white bold captions over the knobs of the frame.
+FlatButton* knobButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+    const QString& hint)
+{
+    auto* button = speedButton(parent, name, geometry, hint);
+    button->setText(caption);
+    button->setFont(FormStyle::sans(11, true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    button->setPalette(palette);
+    return button;
+}
+
+// A command button: a caption-less push area one pixel larger on every side than its face.
+FlatButton* commandButton(QWidget* parent, const char* name, const QRect& geometry, const QString& hint)
+{
+    auto* button = speedButton(parent, name, geometry, hint);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& title)
+{
+    auto* group = place(new QGroupBox(title, parent), name, geometry);
+    FormStyle::fillBackground(group, Qt::white);
+    return group;
+}
+
+}  // namespace
+
+void TFrmPrincipal::createComponents()
+{
+    // Creation order is painting order: each button's face lies under its push area.
+    Image = picture(this, "Image", rect(), QStringLiteral(":/art/principal.png"));
+    ImgConverter = picture(this, "ImgConverter", {264, 280, 105, 25}, QStringLiteral(":/art/botao_converter.png"));
+    SBFechar = knobButton(this, "SBFechar", {374, 10, 17, 17}, QStringLiteral("X"), QStringLiteral("Fechar o Verolune"));
+    SBAjuda = knobButton(this, "SBAjuda", {374, 371, 17, 17}, QStringLiteral("?"), QStringLiteral("Ajuda"));
+    BtnConverter = commandButton(this, "BtnConverter", {263, 279, 107, 27}, QStringLiteral("Converter o personagem"));
+    ImgLimpar = picture(this, "ImgLimpar", {264, 309, 105, 25}, QStringLiteral(":/art/botao_limpar.png"));
+    BtnLimpar = commandButton(this, "BtnLimpar", {263, 308, 107, 27}, QStringLiteral("Limpar todos os campos"));
+    ImgSobre = picture(this, "ImgSobre", {264, 338, 105, 25}, QStringLiteral(":/art/botao_sobre.png"));
+    BtnSobre = commandButton(this, "BtnSobre", {263, 337, 107, 27}, QStringLiteral("Sobre o programa"));
+
+    GB2Edicao = whiteGroup(this, "GB2Edicao", {32, 40, 337, 225}, QStringLiteral("AD&&D 2ª Edição"));
+    GB2Edicao->setFont(FormStyle::sans(11, true));
+    QPalette black = GB2Edicao->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    GB2Edicao->setPalette(black);
+    createGrid();
+
+    GB3Edicao = whiteGroup(this, "GB3Edicao", {32, 280, 217, 81}, QStringLiteral("D&&D 3ª Edição"));
+    GB3Edicao->setFont(FormStyle::sans(11, true));
+    createResultBox();
+}
+
+void TFrmPrincipal::createGrid()
+{
+    RG2Tipo = whiteGroup(GB2Edicao, "RG2Tipo", {16, 16, 305, 41}, QStringLiteral("Tipo de personagem (Classe)"));
+    RG2Tipo->setFont(FormStyle::sans());
+    RG2Tipo->setToolTip(QStringLiteral("Selecione aqui o tipo de classe de seu personagem"));
+    RG2TipoItems = new QButtonGroup(RG2Tipo);
+    const QString items[] = {QStringLiteral("Simples"), QStringLiteral("Dupla"), QStringLiteral("Multi")};
+    constexpr int columnWidth = (305 - 16) / 3;
+    for (int index = 0; index < 3; ++index) {
+        auto* item = new QRadioButton(items[index], RG2Tipo);
+        item->setObjectName(QStringLiteral("RG2Tipo%1").arg(items[index]));
+        item->setGeometry(8 + index * columnWidth, 17, columnWidth - 4, 19);
+        item->setFont(FormStyle::sans());
+        RG2TipoItems->addButton(item, index);
+    }
+    RG2TipoItems->button(0)->setChecked(true);
+
+    Label7 = label(GB2Edicao, "Label7", {16, 72, 76, 13}, QStringLiteral("Classe principal:"));
+    Label1 = label(GB2Edicao, "Label1", {136, 72, 106, 13}, QStringLiteral("Experiência (principal):"));
+    Label12 = label(GB2Edicao, "Label12", {272, 72, 50, 13}, QStringLiteral("Bônus (%):"));
+    CB2Cla1 = classList(GB2Edicao, "CB2Cla1", {16, 88, 105, 21});
+    for (const auto name : verolune::kClassNames) {
+        CB2Cla1->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    CB2Cla1->setCurrentIndex(-1);
+    Edt2Xp1 = edit(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, {}, kXpHint, kXpMaxLength);
+    Edt2Bo1 = edit(GB2Edicao, "Edt2Bo1", {272, 88, 49, 21}, QStringLiteral("0"), kBonusHint, kBonusMaxLength);
+
+    Lbl2Cla2 = label(GB2Edicao, "Lbl2Cla2", {16, 120, 89, 13}, QStringLiteral("Classe secundária:"));
+    Lbl2Xp2 = label(GB2Edicao, "Lbl2Xp2", {136, 120, 119, 13}, QStringLiteral("Experiência (secundária):"));
+    Lbl2Bo2 = label(GB2Edicao, "Lbl2Bo2", {272, 120, 50, 13}, QStringLiteral("Bônus (%):"));
+    CB2Cla2 = classList(GB2Edicao, "CB2Cla2", {16, 136, 105, 21});
+    Edt2Xp2 = edit(GB2Edicao, "Edt2Xp2", {136, 136, 121, 21}, {}, kXpHint, kXpMaxLength);
+    Edt2Bo2 = edit(GB2Edicao, "Edt2Bo2", {272, 136, 49, 21}, QStringLiteral("0"), kBonusHint, kBonusMaxLength);
+
+    Lbl2Cla3 = label(GB2Edicao, "Lbl2Cla3", {16, 168, 74, 13}, QStringLiteral("Classe terciária:"));
+    Lbl2Xp3 = label(GB2Edicao, "Lbl2Xp3", {136, 168, 104, 13}, QStringLiteral("Experiência (terciária):"));
+    Lbl2Bo3 = label(GB2Edicao, "Lbl2Bo3", {272, 168, 50, 13}, QStringLiteral("Bônus (%):"));
+    CB2Cla3 = classList(GB2Edicao, "CB2Cla3", {16, 184, 105, 21});
+    Edt2Xp3 = edit(GB2Edicao, "Edt2Xp3", {136, 184, 121, 21}, {}, kXpHint, kXpMaxLength);
+    Edt2Bo3 = edit(GB2Edicao, "Edt2Bo3", {272, 184, 49, 21}, QStringLiteral("0"), kBonusHint, kBonusMaxLength);
+
+    for (const int row : {1, 2}) {
+        for (QWidget* component : rowComponents(row)) {
+            component->setEnabled(false);
+        }
+    }
+}
+
+void TFrmPrincipal::createResultBox()
+{
+    Label4 = label(GB3Edicao, "Label4", {16, 24, 29, 13}, QStringLiteral("Nível:"));
+    Label5 = label(GB3Edicao, "Label5", {80, 24, 58, 13}, QStringLiteral("Experiência:"));
+    Edt3Niv = resultField(GB3Edicao, "Edt3Niv", {16, 40, 49, 21});
+    Edt3Xp = resultField(GB3Edicao, "Edt3Xp", {80, 40, 121, 21});
+}
+
+void TFrmPrincipal::setTabOrder()
+{
+    // Type, then each row's list, XP and bonus, then the results; the buttons take no focus.
+    const QList<QWidget*> order{RG2TipoItems->button(0), RG2TipoItems->button(1), RG2TipoItems->button(2), CB2Cla1,
+        Edt2Xp1, Edt2Bo1, CB2Cla2, Edt2Xp2, Edt2Bo2, CB2Cla3, Edt2Xp3, Edt2Bo3, Edt3Niv, Edt3Xp};
+    for (qsizetype index = 1; index < order.size(); ++index) {
+        QWidget::setTabOrder(order[index - 1], order[index]);
+    }
+}
