@@ -4,6 +4,8 @@
 #include <QIcon>
 
 #include "UntPrincipal.h"
+#include "artwork.h"
+#include "form_style.h"
 
 // Outside any namespace, as resource registration requires.
 static void useIcons()
@@ -18,8 +20,10 @@ void prepare(QApplication& application)
     QApplication::setApplicationName(QStringLiteral("verolune"));
     QApplication::setApplicationDisplayName(QLatin1String(kTitle));
     QApplication::setApplicationVersion(QStringLiteral(VEROLUNE_VERSION));
+    // The windows' own face: nothing needs the system's default one, which would load as well.
+    QApplication::setFont(FormStyle::sans());
     useIcons();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/verolune.png")));
+    QApplication::setWindowIcon(QIcon(pngPicture(QStringLiteral(":/icons/verolune.png"))));
     application.setQuitOnLastWindowClosed(true);
 }
 

@@ -14,6 +14,9 @@ namespace verolune {
 using ClassRow = std::uint8_t;
 inline constexpr int kRowCount = 3;
 
+// What the notice says when a needed field is empty.
+inline constexpr std::string_view kNoticeText = "Preencha todos os campos!!";
+
 inline constexpr std::string_view kLevel20Message =
     "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.";
 

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "art_resources.h"
+#include "artwork.h"
+#include "converter.h"
 #include "flat_button.h"
 #include "form_style.h"
 
@@ -15,7 +16,6 @@ TFrmAviso::TFrmAviso(QWidget* parent)
     , SBOk(new FlatButton(this))
     , Label1(new QLabel(this))
 {
-    useWindowArt();
     setObjectName(QStringLiteral("FrmAviso"));
     setWindowTitle(QStringLiteral("FrmAviso"));
     setFixedSize(358, 132);
@@ -25,7 +25,7 @@ TFrmAviso::TFrmAviso(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
     Image1->setScaledContents(true);  // the artwork is drawn widened to the whole window
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/aviso.png")));
+    Image1->setPixmap(artwork(QStringLiteral("aviso")));
 
     SBOk->setObjectName(QStringLiteral("SBOk"));
     SBOk->setGeometry(137, 77, 81, 23);
@@ -35,7 +35,7 @@ TFrmAviso::TFrmAviso(QWidget* parent)
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(40, 40, 198, 16);
-    Label1->setText(QStringLiteral("Preencha todos os campos!!"));
+    Label1->setText(QString::fromUtf8(verolune::kNoticeText));
     Label1->setFont(FormStyle::sans(13, true));
 }
 

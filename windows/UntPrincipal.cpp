@@ -10,18 +10,12 @@
 #include "UntAviso.h"
 #include "UntSobre.h"
 #include "class_list.h"
-#include "art_resources.h"
 #include "flat_button.h"
 #include "form_style.h"
 #include "message_boxes.h"
 #include "typed_character.h"
 
 namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool isDigit(QChar key)
 {
@@ -40,7 +34,6 @@ auto reportingErrors(Handler handler)
 TFrmPrincipal::TFrmPrincipal(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    useWindowArt();
     setObjectName(QStringLiteral("FrmPrincipal"));
     setWindowTitle(QStringLiteral("Verolune"));
     setFixedSize(405, 399);
@@ -250,12 +243,12 @@ std::string TFrmPrincipal::bonusText(verolune::ClassRow row) const
 
 void TFrmPrincipal::setResultLevel(const std::string& text)
 {
-    Edt3Niv->setText(fromUtf8(text));
+    Edt3Niv->setText(QString::fromUtf8(text));
 }
 
 void TFrmPrincipal::setResultXp(const std::string& text)
 {
-    Edt3Xp->setText(fromUtf8(text));
+    Edt3Xp->setText(QString::fromUtf8(text));
 }
 
 void TFrmPrincipal::showNotice()
@@ -265,7 +258,7 @@ void TFrmPrincipal::showNotice()
 
 void TFrmPrincipal::showLevel20Message(std::string_view text)
 {
-    MessageBoxes::showInformation(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    MessageBoxes::showInformation(QString::fromUtf8(text));
 }
 
 std::array<QWidget*, 6> TFrmPrincipal::rowComponents(int row) const

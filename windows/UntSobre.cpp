@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "about_texts.h"
-#include "art_resources.h"
+#include "artwork.h"
 #include "form_style.h"
 
 namespace {
@@ -25,7 +25,6 @@ TFrmSobre::TFrmSobre(QWidget* parent)
               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , ImgSobreFundo(new QLabel(this))
 {
-    useWindowArt();
     setObjectName(QStringLiteral("FrmSobre"));
     setWindowTitle(QStringLiteral("Sobre o Verolune"));
     setFixedSize(300, 434);
@@ -34,7 +33,7 @@ TFrmSobre::TFrmSobre(QWidget* parent)
 
     ImgSobreFundo->setObjectName(QStringLiteral("ImgSobreFundo"));
     ImgSobreFundo->setGeometry(0, 40, 300, 364);
-    ImgSobreFundo->setPixmap(QPixmap(QStringLiteral(":/art/sobre.png")));
+    ImgSobreFundo->setPixmap(artwork(QStringLiteral("sobre")));
 
     const QFont bold = FormStyle::sans(11, true);
     const QFont boldItalic = FormStyle::sans(11, true, true);

@@ -8,6 +8,8 @@
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "flat_button.h"
+#include "artwork.h"
+#include "etched_frame_style.h"
 #include "form_style.h"
 #include "xp_tables.h"
 
@@ -27,11 +29,11 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
     return widget;
 }
 
-QLabel* picture(QWidget* parent, const char* name, const QRect& geometry, const QString& resource)
+QLabel* picture(QWidget* parent, const char* name, const QRect& geometry, const QString& art)
 {
     auto* image = place(new QLabel(parent), name, geometry);
     image->setScaledContents(true);  // drawn stretched to the component, whatever its own size
-    image->setPixmap(QPixmap(resource));
+    image->setPixmap(artwork(art));
     return image;
 }
 
@@ -101,6 +103,7 @@ FlatButton* commandButton(QWidget* parent, const char* name, const QRect& geomet
 QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& title)
 {
     auto* group = place(new QGroupBox(title, parent), name, geometry);
+    group->setStyle(EtchedFrameStyle::instance());
     FormStyle::fillBackground(group, Qt::white);
     return group;
 }
@@ -110,14 +113,14 @@ QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, 
 void TFrmPrincipal::createComponents()
 {
     // Creation order is painting order: each button's face lies under its push area.
-    Image = picture(this, "Image", rect(), QStringLiteral(":/art/principal.png"));
-    ImgConverter = picture(this, "ImgConverter", {264, 280, 105, 25}, QStringLiteral(":/art/botao_converter.png"));
+    Image = picture(this, "Image", rect(), QStringLiteral("principal"));
+    ImgConverter = picture(this, "ImgConverter", {264, 280, 105, 25}, QStringLiteral("botao_converter"));
     SBFechar = knobButton(this, "SBFechar", {374, 10, 17, 17}, QStringLiteral("X"), QStringLiteral("Fechar o Verolune"));
     SBAjuda = knobButton(this, "SBAjuda", {374, 371, 17, 17}, QStringLiteral("?"), QStringLiteral("Ajuda"));
     BtnConverter = commandButton(this, "BtnConverter", {263, 279, 107, 27}, QStringLiteral("Converter o personagem"));
-    ImgLimpar = picture(this, "ImgLimpar", {264, 309, 105, 25}, QStringLiteral(":/art/botao_limpar.png"));
+    ImgLimpar = picture(this, "ImgLimpar", {264, 309, 105, 25}, QStringLiteral("botao_limpar"));
     BtnLimpar = commandButton(this, "BtnLimpar", {263, 308, 107, 27}, QStringLiteral("Limpar todos os campos"));
-    ImgSobre = picture(this, "ImgSobre", {264, 338, 105, 25}, QStringLiteral(":/art/botao_sobre.png"));
+    ImgSobre = picture(this, "ImgSobre", {264, 338, 105, 25}, QStringLiteral("botao_sobre"));
     BtnSobre = commandButton(this, "BtnSobre", {263, 337, 107, 27}, QStringLiteral("Sobre o programa"));
 
     GB2Edicao = whiteGroup(this, "GB2Edicao", {32, 40, 337, 225}, QStringLiteral("AD&&D 2ª Edição"));
@@ -154,7 +157,7 @@ void TFrmPrincipal::createGrid()
     Label12 = label(GB2Edicao, "Label12", {272, 72, 50, 13}, QStringLiteral("Bônus (%):"));
     CB2Cla1 = classList(GB2Edicao, "CB2Cla1", {16, 88, 105, 21});
     for (const auto name : verolune::kClassNames) {
-        CB2Cla1->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        CB2Cla1->addItem(QString::fromUtf8(name));
     }
     CB2Cla1->setCurrentIndex(-1);
     Edt2Xp1 = edit(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, {}, kXpHint, kXpMaxLength);

@@ -12,38 +12,12 @@
 #include "class_arithmetic.h"
 #include "converter.h"
 #include "integer_text.h"
+#include "long_double_reference.h"
 #include "recording_view.h"
 #include "xp_tables.h"
 
 namespace verolune {
 namespace {
-
-static_assert(sizeof(long double) >= 10, "x86-64 long double is the 80-bit extended format");
-
-struct Reference {
-    std::int32_t effective;
-    double fraction;
-    std::int32_t xp3;
-};
-
-// The rules written out plainly in long double, one rounding per operation as the hardware does.
-Reference referenceConversion(const XpTable& table, std::int32_t raw, std::int32_t bonus)
-{
-    int level = 0;
-    while (level < 20 && raw >= table[level]) {
-        ++level;
-    }
-    const std::int32_t xpMin = table[level - 1];
-    const std::int32_t xpMax = table[level];
-    const long double share = static_cast<long double>(bonus) / 100.0L;
-    const long double product = static_cast<long double>(raw) * share;
-    const auto effective = static_cast<std::int32_t>(static_cast<long double>(raw) - product);
-    const auto fraction = static_cast<double>(
-        static_cast<long double>(effective - xpMin) / static_cast<long double>(xpMax - xpMin));
-    const std::int32_t span = TabXP3rd[level] - TabXP3rd[level - 1];
-    const auto add = static_cast<std::int32_t>(static_cast<long double>(span) * static_cast<long double>(fraction));
-    return {effective, fraction, TabXP3rd[level - 1] + add};
-}
 
 // The level-20 threshold of a class: where its table stops being climbed.
 std::int32_t topOf(const XpTable& table)
@@ -78,12 +52,13 @@ TEST(Differential, EngineMatchesHardwareExtendedPrecision)
 
         view.rows[0] = {std::string(className), IntToStr(raw), IntToStr(bonus)};
         converter.convert();
-        if (raw >= top) {
+        const reference::Conversion expected = reference::convert(table, raw, bonus);
+        ASSERT_EQ(converter.state().NivelClasse[0], expected.level) << className << " " << raw;
+        if (expected.level == 20) {
             ASSERT_EQ(view.resultXp, "190000") << className << " " << raw;
             ++levelTwenty;
             continue;
         }
-        const Reference expected = referenceConversion(table, raw, bonus);
         const auto effective = effectiveXp(raw, bonus);
         ASSERT_TRUE(effective);
         ASSERT_EQ(*effective, expected.effective) << className << " " << raw << " " << bonus;

@@ -1,0 +1,111 @@
+// Times the program from process start to its main window's first paint, and its peak memory,
+// next to a minimal Qt Widgets program showing one empty window of the same size. The two run in
+// turn, so drift in the machine's speed touches both alike.
+//
+// Usage: verolune-bench-startup [ROUNDS]   (QT_QPA_PLATFORM defaults to offscreen)
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double milliseconds;
+    long peakKilobytes;
+};
+
+// Starts the program, waits for its "painted" line, and reaps it.
+bool runOnce(const char* program, Run& run)
+{
+    int output[2];
+    if (pipe(output) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    char* arguments[] = {const_cast<char*>(program), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) {
+        close(output[0]);
+        return false;
+    }
+    std::string received;
+    char buffer[64];
+    ssize_t count = 0;
+    while (received.find("painted") == std::string::npos && (count = read(output[0], buffer, sizeof buffer)) > 0) {
+        received.append(buffer, static_cast<std::size_t>(count));
+    }
+    const auto painted = std::chrono::steady_clock::now();
+    close(output[0]);
+
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
+    run.peakKilobytes = usage.ru_maxrss;
+    return received.find("painted") != std::string::npos && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+template <typename T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string directory = [&] {
+        const std::string self = argv[0];
+        const auto slash = self.rfind('/');
+        return slash == std::string::npos ? std::string(".") : self.substr(0, slash);
+    }();
+    const std::string program = directory + "/verolune-startup-probe";
+    const std::string baseline = directory + "/verolune-startup-baseline";
+
+    std::vector<double> programTimes, baselineTimes, timeRatios, memoryRatios;
+    std::vector<long> programMemory, baselineMemory;
+    Run warmUp{};
+    runOnce(program.c_str(), warmUp);
+    runOnce(baseline.c_str(), warmUp);
+    for (int round = 0; round < rounds; ++round) {
+        Run ours{}, theirs{};
+        if (!runOnce(program.c_str(), ours) || !runOnce(baseline.c_str(), theirs)) {
+            std::fprintf(stderr, "a run did not reach its first paint\n");
+            return 1;
+        }
+        programTimes.push_back(ours.milliseconds);
+        baselineTimes.push_back(theirs.milliseconds);
+        programMemory.push_back(ours.peakKilobytes);
+        baselineMemory.push_back(theirs.peakKilobytes);
+        timeRatios.push_back(ours.milliseconds / theirs.milliseconds);
+        memoryRatios.push_back(static_cast<double>(ours.peakKilobytes) / static_cast<double>(theirs.peakKilobytes));
+    }
+    std::printf("%d rounds, platform %s, medians\n", rounds, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("  start to first paint: verolune %.1f ms, baseline %.1f ms, ratio %.2f\n", median(programTimes),
+        median(baselineTimes), median(timeRatios));
+    std::printf("  peak memory:          verolune %ld KiB, baseline %ld KiB, ratio %.2f\n", median(programMemory),
+        median(baselineMemory), median(memoryRatios));
+    return 0;
+}

@@ -1,0 +1,83 @@
+// The mistakes the window's lists and field lengths rule out, refused before the engine runs.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "character_check.h"
+#include "input_error.h"
+
+namespace verolune::cli {
+namespace {
+
+struct AcceptedCase {
+    const char* meaning;
+    std::vector<ClassTexts> classes;
+};
+
+void PrintTo(const AcceptedCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CharacterCheckAccepts : public ::testing::TestWithParam<AcceptedCase> { };
+
+TEST_P(CharacterCheckAccepts, LetsTheEngineSeeIt)
+{
+    EXPECT_NO_THROW(checkCharacter(GetParam().classes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckAccepts,
+    ::testing::Values(AcceptedCase{"accented_class_names", {{"Clérigo", "1", "0"}, {"Ladrão", "1", "0"}}},
+        AcceptedCase{"texts_at_their_limits", {{"Mago", "12345678", "99"}}},
+        // Limits count characters: 24 bytes of full-width digits and a 3-byte bonus still fit.
+        AcceptedCase{"limits_count_characters_not_bytes", {{"Mago", "１２３４５６７８", "é5"}}},
+        // The engine shows its notice for these.
+        AcceptedCase{"empty_texts", {{"", "", ""}}},
+        AcceptedCase{"two_empty_classes_are_no_repeat", {{"", "1", "0"}, {"", "1", "0"}}}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+struct RefusedCase {
+    const char* meaning;
+    std::vector<ClassTexts> classes;
+    const char* message;
+};
+
+void PrintTo(const RefusedCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CharacterCheckRefuses : public ::testing::TestWithParam<RefusedCase> { };
+
+TEST_P(CharacterCheckRefuses, SaysWhatIsWrong)
+{
+    try {
+        checkCharacter(GetParam().classes);
+        FAIL() << "accepted";
+    } catch (const InputError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckRefuses,
+    ::testing::Values(RefusedCase{"class_names_are_case_sensitive", {{"clérigo", "1", "0"}},
+                          "classe desconhecida: 'clérigo'. As classes válidas são: Bardo, Clérigo, Druida, Guerreiro, "
+                          "Ladrão, Mago, Paladino, Ranger."},
+        RefusedCase{"repeated_class_is_named", {{"Mago", "1", "0"}, {"Bardo", "1", "0"}, {"Mago", "2", "0"}},
+            "a classe 'Mago' foi informada mais de uma vez."},
+        RefusedCase{"xp_of_nine_characters", {{"Mago", "123456789", "0"}},
+            "a experiência '123456789' tem mais de 8 caracteres."},
+        RefusedCase{"bonus_of_three_characters", {{"Mago", "1", "100"}}, "o bônus '100' tem mais de 2 caracteres."},
+        RefusedCase{
+            "bonus_of_three_accented_characters", {{"Mago", "1", "éé5"}}, "o bônus 'éé5' tem mais de 2 caracteres."},
+        RefusedCase{"class_not_utf8", {{"Mag\xc3", "1", "0"}}, "o nome de uma classe não é um texto UTF-8 válido."},
+        RefusedCase{"xp_not_utf8", {{"Mago", "\xc0\xb1", "0"}}, "a experiência não é um texto UTF-8 válido."},
+        RefusedCase{"bonus_not_utf8", {{"Mago", "1", "\x80"}}, "o bônus não é um texto UTF-8 válido."},
+        RefusedCase{"first_problem_in_class_order", {{"Mago", "123456789", "0"}, {"Monge", "1", "0"}},
+            "a experiência '123456789' tem mais de 8 caracteres."}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+} // namespace
+} // namespace verolune::cli

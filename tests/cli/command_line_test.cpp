@@ -1,0 +1,176 @@
+// verolune-convert as a script sees it: what goes to each stream and the exit status.
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "convert_command_line.h"
+#include "usage.h"
+
+namespace verolune::cli {
+namespace {
+
+constexpr const char* kLevel20Line = "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.\n";
+
+struct CommandResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandResult runCommand(const std::vector<std::string>& args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runConvert(args, in, out, err);
+    return CommandResult{status, out.str(), err.str()};
+}
+
+struct ConvertedCase {
+    const char* meaning;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const ConvertedCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CommandLineConverts : public ::testing::TestWithParam<ConvertedCase> { };
+
+TEST_P(CommandLineConverts, PrintsLevelAndXpAndSucceeds)
+{
+    const CommandResult result = runCommand(GetParam().args);
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CommandLineConverts,
+    ::testing::Values(
+        ConvertedCase{"one_class_keeps_its_level", {"Guerreiro:5000"}, "Nível: 3\nExperiência: 3750\n", ""},
+        ConvertedCase{"bonus_is_applied", {"Guerreiro:2100:10"}, "Nível: 2\nExperiência: 890\n", ""},
+        ConvertedCase{"negative_bonus_of_two_characters", {"Guerreiro:5000:-9"}, "Nível: 3\nExperiência: 4087\n", ""},
+        ConvertedCase{"xp_text_goes_to_the_engine_as_typed", {"Guerreiro: $1388"}, "Nível: 3\nExperiência: 3750\n", ""},
+        ConvertedCase{"two_classes_take_the_third_edition_level", {"Guerreiro:5000:0", "Mago:5000:0"},
+            "Nível: 4\nExperiência: 6750\n", ""},
+        ConvertedCase{
+            "three_classes", {"Guerreiro:5000", "Mago:5000", "Ladrão:1249"}, "Nível: 4\nExperiência: 7749\n", ""},
+        ConvertedCase{"one_class_at_level_20", {"Guerreiro:3000000"}, "Nível: 20\nExperiência: 190000\n", kLevel20Line},
+        ConvertedCase{"xp_of_eight_characters_reaches_level_20", {"Mago:12345678"}, "Nível: 20\nExperiência: 190000\n",
+            kLevel20Line},
+        ConvertedCase{"level_20_among_two_classes", {"Guerreiro:3000000", "Mago:5000"},
+            "Nível: 20\nExperiência: 193000\n", kLevel20Line},
+        ConvertedCase{"each_class_at_level_20_says_so", {"Guerreiro:3000000", "Paladino:3600000"},
+            "Nível: 20\nExperiência: 380000\n", std::string(kLevel20Line) + kLevel20Line}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+struct FailedCase {
+    const char* meaning;
+    std::vector<std::string> args;
+    std::string err;
+};
+
+void PrintTo(const FailedCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CommandLineFails : public ::testing::TestWithParam<FailedCase> { };
+
+TEST_P(CommandLineFails, PrintsOneErrorLineAndNoResult)
+{
+    const CommandResult result = runCommand(GetParam().args);
+    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CommandLineFails,
+    ::testing::Values(
+        FailedCase{"empty_xp_shows_the_notice", {"Mago::0"}, "verolune-convert: Preencha todos os campos!!\n"},
+        FailedCase{"empty_bonus_shows_the_notice", {"Guerreiro:1", "Mago:5000:"},
+            "verolune-convert: Preencha todos os campos!!\n"},
+        FailedCase{
+            "engine_error_gets_its_full_stop", {"Mago:12a"}, "verolune-convert: '12a' is not a valid integer value.\n"},
+        FailedCase{"negative_xp", {"Mago:-1"}, "verolune-convert: '-1' não é um valor de experiência válido.\n"},
+        FailedCase{"unknown_class_lists_the_valid_names", {"clérigo:5000"},
+            "verolune-convert: classe desconhecida: 'clérigo'. As classes válidas são: Bardo, Clérigo, Druida, "
+            "Guerreiro, Ladrão, Mago, Paladino, Ranger.\n"},
+        FailedCase{"repeated_class", {"Mago:5000", "Mago:1000"},
+            "verolune-convert: a classe 'Mago' foi informada mais de uma vez.\n"},
+        FailedCase{"xp_of_nine_characters", {"Mago:123456789"},
+            "verolune-convert: a experiência '123456789' tem mais de 8 caracteres.\n"},
+        FailedCase{"bonus_of_three_characters", {"Mago:5000:100"},
+            "verolune-convert: o bônus '100' tem mais de 2 caracteres.\n"},
+        FailedCase{"too_many_fields", {"Mago:5000:0:1"},
+            "verolune-convert: 'Mago:5000:0:1' não está na forma CLASSE:XP[:BÔNUS]: há campos demais.\n"},
+        // The level-20 row converted before the failing one; its message goes with the lost result.
+        FailedCase{"error_after_a_level_20_class_is_the_only_line", {"Guerreiro:3000000", "Mago:1x"},
+            "verolune-convert: '1x' is not a valid integer value.\n"}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+struct UsageCase {
+    const char* meaning;
+    std::vector<std::string> args;
+    std::string firstLine;
+};
+
+void PrintTo(const UsageCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CommandLineUsage : public ::testing::TestWithParam<UsageCase> { };
+
+TEST_P(CommandLineUsage, SaysWhatIsWrongThenShowsTheUsage)
+{
+    const CommandResult result = runCommand(GetParam().args);
+    EXPECT_EQ(result.err, GetParam().firstLine + "\n" + usageText());
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsage,
+    ::testing::Values(UsageCase{"no_arguments", {}, "verolune-convert: informe de uma a três classes."},
+        UsageCase{"four_classes", {"Bardo:1", "Mago:1", "Druida:1", "Ranger:1"},
+            "verolune-convert: informe de uma a três classes."},
+        UsageCase{"unknown_option", {"Mago:1", "--bogus"}, "verolune-convert: opção desconhecida '--bogus'."},
+        UsageCase{"short_option", {"-h"}, "verolune-convert: opção desconhecida '-h'."},
+        UsageCase{"csv_with_a_class", {"--csv", "Mago:1"}, "verolune-convert: --csv não aceita outros argumentos."}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+TEST(CommandLineHelp, PrintsTheUsageOnStandardOutput)
+{
+    // --help wins over everything else that is valid on the line.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"Mago:1", "--help", "--csv"}}) {
+        const CommandResult result = runCommand(args);
+        EXPECT_EQ(result.out, usageText());
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+TEST(CommandLineVersion, PrintsTheProjectVersion)
+{
+    const CommandResult result = runCommand({"--version"});
+    EXPECT_EQ(result.out, "verolune-convert " VEROLUNE_EXPECTED_VERSION "\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(CommandLineCsv, ReadsThePartyFromStandardInput)
+{
+    const CommandResult result = runCommand({"--csv"}, "nome,classe,xp,bônus\nAna,Guerreiro,5000,0\n");
+    EXPECT_EQ(result.out, "nome,nível,experiência\nAna,3,3750\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+} // namespace
+} // namespace verolune::cli

@@ -1,0 +1,68 @@
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "csv_reader.h"
+
+namespace verolune::cli {
+namespace {
+
+struct ExpectedRecord {
+    std::vector<std::string> fields;
+    int firstLine;
+    std::optional<std::string> problem = std::nullopt;
+};
+
+struct ReadCase {
+    const char* meaning;
+    std::string input;
+    std::vector<ExpectedRecord> records;
+};
+
+void PrintTo(const ReadCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CsvReading : public ::testing::TestWithParam<ReadCase> { };
+
+TEST_P(CsvReading, GivesEachRecordWithItsFirstLine)
+{
+    std::istringstream in(GetParam().input);
+    CsvReader reader(in);
+    for (const ExpectedRecord& expected : GetParam().records) {
+        const std::optional<CsvRecord> record = reader.next();
+        ASSERT_TRUE(record.has_value()) << "missing the record of line " << expected.firstLine;
+        EXPECT_EQ(record->fields, expected.fields);
+        EXPECT_EQ(record->firstLine, expected.firstLine);
+        EXPECT_EQ(record->problem, expected.problem);
+    }
+    EXPECT_FALSE(reader.next().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CsvReading,
+    ::testing::Values(ReadCase{"empty_input", "", {}},
+        ReadCase{"plain_fields_with_lf", "a,b\nc,d\n", {{{"a", "b"}, 1}, {{"c", "d"}, 2}}},
+        ReadCase{"crlf_line_ends", "a,b\r\nc,d\r\n", {{{"a", "b"}, 1}, {{"c", "d"}, 2}}},
+        ReadCase{"lone_cr_ends_a_line", "a\rb\r", {{{"a"}, 1}, {{"b"}, 2}}},
+        ReadCase{"last_line_without_line_end", "a,b\nc", {{{"a", "b"}, 1}, {{"c"}, 2}}},
+        ReadCase{"empty_fields", "a,,\n,", {{{"a", "", ""}, 1}, {{"", ""}, 2}}},
+        ReadCase{"spaces_are_kept", " a , b \n", {{{" a ", " b "}, 1}}},
+        ReadCase{"quoted_comma_and_doubled_quote", "\"a,b\",\"say \"\"hi\"\"\"\n", {{{"a,b", "say \"hi\""}, 1}}},
+        ReadCase{"quoted_empty_field_is_not_a_blank_line", "\"\"\n", {{{""}, 1}}},
+        ReadCase{"quote_inside_an_unquoted_field_is_text", "a\"b,c\n", {{{"a\"b", "c"}, 1}}},
+        ReadCase{"blank_lines_are_skipped_but_counted", "\na\n\r\n\nb\n\n", {{{"a"}, 2}, {{"b"}, 5}}},
+        ReadCase{
+            "quoted_line_ends_are_kept_and_counted", "\"1\n2\r\n3\",x\ny\n", {{{"1\n2\r\n3", "x"}, 1}, {{"y"}, 4}}},
+        ReadCase{"text_after_a_closing_quote", "\"a\"b,c\nd\n",
+            {{{"ab", "c"}, 1, "aspas fora do lugar no campo 1."}, {{"d"}, 2}}},
+        ReadCase{
+            "quote_never_closed", "a,\"b\nc\n", {{{"a", "b\nc\n"}, 1, "aspas abertas no campo 2 nunca se fecham."}}}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+} // namespace
+} // namespace verolune::cli

@@ -1,0 +1,53 @@
+// The built verolune-convert, run as a process.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "usage.h"
+
+namespace verolune::cli {
+namespace {
+
+struct ProgramCase {
+    const char* meaning;
+    std::vector<std::string> args;
+    std::string input;
+    int exitStatus;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const ProgramCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class Program : public ::testing::TestWithParam<ProgramCase> { };
+
+TEST_P(Program, PrintsAndExitsAsAShellSees)
+{
+    const testing::ProgramRun run = testing::runProgram(VEROLUNE_CONVERT_PROGRAM, GetParam().args, GetParam().input);
+    EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Program,
+    ::testing::Values(
+        ProgramCase{"converts_a_character", {"Guerreiro:5000"}, "", 0, "Nível: 3\nExperiência: 3750\n", ""},
+        ProgramCase{"level_20_still_succeeds", {"Guerreiro:3000000"}, "", 0, "Nível: 20\nExperiência: 190000\n",
+            "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.\n"},
+        ProgramCase{"conversion_error_exits_1", {"Mago:12a"}, "", 1, "",
+            "verolune-convert: '12a' is not a valid integer value.\n"},
+        ProgramCase{"unknown_option_exits_2", {"--bogus"}, "", 2, "",
+            "verolune-convert: opção desconhecida '--bogus'.\n" + usageText()},
+        ProgramCase{"version", {"--version"}, "", 0, "verolune-convert " VEROLUNE_EXPECTED_VERSION "\n", ""},
+        ProgramCase{"party_from_standard_input", {"--csv"}, "nome\r\nAna,Mago,5000,0\r\nBia,Mago,x,0\r\n", 1,
+            "nome,nível,experiência\nAna,3,3000\nBia,,\n", "linha 3: 'x' is not a valid integer value.\n"}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+} // namespace
+} // namespace verolune::cli
