@@ -2,7 +2,7 @@
 # packages that are missing first, so they work on a fresh machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize bench format clean
 
 all: build
 
@@ -26,6 +26,9 @@ test-sanitize: deps
 
 bench: build
 	./build/bench/verolune-bench-engine
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build build-sanitize

@@ -34,4 +34,4 @@ int run(QApplication& application)
     return application.exec();
 }
 
-}  // namespace Startup
+} // namespace Startup

@@ -15,4 +15,4 @@ void prepare(QApplication& application);
 // main window has closed).
 int run(QApplication& application);
 
-}  // namespace Startup
+} // namespace Startup

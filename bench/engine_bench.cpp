@@ -1,9 +1,9 @@
 // One class's conversion through the engine's Convert command, next to the same conversion in the
 // hardware's long double. Run: build/bench/verolune-bench-engine
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "converter.h"
 #include "integer_text.h"
@@ -45,8 +45,8 @@ public:
     std::string bonusText(verolune::ClassRow) const override { return bonus; }
     void setResultLevel(const std::string& text) override { level = text; }
     void setResultXp(const std::string& text) override { result = text; }
-    void showNotice() override {}
-    void showLevel20Message(std::string_view) override {}
+    void showNotice() override { }
+    void showLevel20Message(std::string_view) override { }
 };
 
 void EngineRowConversion(benchmark::State& state)
@@ -81,8 +81,7 @@ void LongDoubleRowConversion(benchmark::State& state)
         xp = verolune::IntToStr(sample.xp);
         bonus = verolune::IntToStr(sample.bonus);
         const verolune::XpTable& table = *verolune::tableOfClass(className);
-        const auto conversion
-            = verolune::reference::convert(table, verolune::StrToInt(xp), verolune::StrToInt(bonus));
+        const auto conversion = verolune::reference::convert(table, verolune::StrToInt(xp), verolune::StrToInt(bonus));
         result = verolune::IntToStr(conversion.xp3);
         level = verolune::IntToStr(conversion.level);
         benchmark::DoNotOptimize(result);
@@ -91,6 +90,6 @@ void LongDoubleRowConversion(benchmark::State& state)
 BENCHMARK(LongDoubleRowConversion);
 #endif
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

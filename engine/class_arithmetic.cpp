@@ -25,7 +25,7 @@ std::optional<std::int32_t> fitsInt32(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::int32_t> effectiveXp(std::int32_t raw, std::int32_t bonus)
 {
@@ -56,4 +56,4 @@ std::optional<std::int32_t> thirdEditionXp(int level, double fraction)
     return fitsInt32(std::int64_t{floor} + *add);
 }
 
-}  // namespace verolune
+} // namespace verolune

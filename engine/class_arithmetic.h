@@ -23,4 +23,4 @@ std::optional<double> bracketFraction(std::int32_t effective, std::int32_t xpMin
 // TabXP3rd[level - 1] + Trunc(width * fraction); nullopt when it does not fit in 32 bits.
 std::optional<std::int32_t> thirdEditionXp(int level, double fraction);
 
-}  // namespace verolune
+} // namespace verolune

@@ -27,7 +27,10 @@ constexpr std::uint8_t kTopLevel = 20;
 
 class TotalsReset final {
 public:
-    explicit TotalsReset(Converter& converter) : converter_(converter) {}
+    explicit TotalsReset(Converter& converter)
+        : converter_(converter)
+    {
+    }
     ~TotalsReset() { converter_.resetTotals(); }
     TotalsReset(const TotalsReset&) = delete;
     TotalsReset& operator=(const TotalsReset&) = delete;
@@ -36,7 +39,7 @@ private:
     Converter& converter_;
 };
 
-}  // namespace
+} // namespace
 
 void Converter::convert()
 {
@@ -149,4 +152,4 @@ void Converter::resetTotals()
     state_.NivelTotal = 0;
 }
 
-}  // namespace verolune
+} // namespace verolune

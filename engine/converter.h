@@ -17,8 +17,7 @@ inline constexpr int kRowCount = 3;
 // What the notice says when a needed field is empty.
 inline constexpr std::string_view kNoticeText = "Preencha todos os campos!!";
 
-inline constexpr std::string_view kLevel20Message =
-    "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.";
+inline constexpr std::string_view kLevel20Message = "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.";
 
 // What the Convert command needs of its front end.
 class ConverterView {
@@ -52,7 +51,10 @@ struct ConversionState {
 
 class Converter final {
 public:
-    explicit Converter(ConverterView& view) : view_(view) {}
+    explicit Converter(ConverterView& view)
+        : view_(view)
+    {
+    }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
@@ -78,4 +80,4 @@ private:
     ConversionState state_;
 };
 
-}  // namespace verolune
+} // namespace verolune

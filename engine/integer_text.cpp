@@ -11,8 +11,7 @@ namespace {
 
 // Parses the whole of digits (at least one) in base; nullopt when anything else is there or the
 // value does not fit in T.
-template <typename T>
-std::optional<T> parseDigits(std::string_view digits, int base)
+template <typename T> std::optional<T> parseDigits(std::string_view digits, int base)
 {
     if (digits.empty() || digits.front() == '-' || digits.front() == '+') {
         return std::nullopt;
@@ -32,7 +31,7 @@ std::optional<std::int32_t> parseHexadecimal(std::string_view digits)
     if (!bits) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(*bits);  // two's complement: $FFFFFFFF reads as -1
+    return static_cast<std::int32_t>(*bits); // two's complement: $FFFFFFFF reads as -1
 }
 
 std::optional<std::int32_t> parseDecimal(std::string_view text)
@@ -62,7 +61,7 @@ std::optional<std::int32_t> parse(std::string_view text)
     return parseDecimal(text);
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t StrToInt(std::string_view text)
 {
@@ -85,4 +84,4 @@ std::string errorReportText(std::string message)
     return message;
 }
 
-}  // namespace verolune
+} // namespace verolune

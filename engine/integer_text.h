@@ -27,4 +27,4 @@ std::string IntToStr(std::int32_t value);
 // sorts above '.'.
 std::string errorReportText(std::string message);
 
-}  // namespace verolune
+} // namespace verolune

@@ -30,7 +30,7 @@ constexpr bool namesInListOrder()
 }
 static_assert(namesInListOrder(), "the class map must follow the class list");
 
-}  // namespace
+} // namespace
 
 const XpTable* tableOfClass(std::string_view className)
 {
@@ -44,4 +44,4 @@ int firstEntryAbove(const XpTable& table, std::int32_t xp)
     return static_cast<int>(above - table.begin());
 }
 
-}  // namespace verolune
+} // namespace verolune

@@ -24,7 +24,7 @@ TFrmAviso::TFrmAviso(QWidget* parent)
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
-    Image1->setScaledContents(true);  // the artwork is drawn widened to the whole window
+    Image1->setScaledContents(true); // the artwork is drawn widened to the whole window
     Image1->setPixmap(artwork(QStringLiteral("aviso")));
 
     SBOk->setObjectName(QStringLiteral("SBOk"));

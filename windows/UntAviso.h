@@ -24,7 +24,7 @@ public:
     QLabel* Label1;
 
 public slots:
-    void reject() override;  // Esc and the window manager cannot close it
+    void reject() override; // Esc and the window manager cannot close it
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -23,13 +23,12 @@ bool isDigit(QChar key)
 }
 
 // Runs a handler behind the application's error report.
-template <typename Handler>
-auto reportingErrors(Handler handler)
+template <typename Handler> auto reportingErrors(Handler handler)
 {
     return [handler] { MessageBoxes::runReportingErrors(handler); };
 }
 
-}  // namespace
+} // namespace
 
 TFrmPrincipal::TFrmPrincipal(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

@@ -17,12 +17,12 @@ struct LabelSpec {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-}  // namespace
+} // namespace
 
 TFrmSobre::TFrmSobre(QWidget* parent)
     : QDialog(parent,
-          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , ImgSobreFundo(new QLabel(this))
 {
     setObjectName(QStringLiteral("FrmSobre"));
@@ -56,7 +56,7 @@ TFrmSobre::TFrmSobre(QWidget* parent)
         label->setGeometry(spec.geometry);
         label->setFont(spec.font);
         label->setAlignment(spec.alignment);
-        FormStyle::fillBackground(label, Qt::white);  // opaque over the illustration
+        FormStyle::fillBackground(label, Qt::white); // opaque over the illustration
     }
     for (QLabel* credit : {Label2, Label3, Label4, Label5, Label6, Label7}) {
         FormStyle::fitWidthToText(credit);

@@ -39,13 +39,13 @@ void ClassList::keyPressEvent(QKeyEvent* event)
 
     const auto typed = TypedCharacter::of(*event);
     if (!typed) {
-        QComboBox::keyPressEvent(event);  // Home, End, F4, Alt+Down and the like
+        QComboBox::keyPressEvent(event); // Home, End, F4, Alt+Down and the like
         return;
     }
     if (*typed == QChar(TypedCharacter::kBackspace)) {
         shortenSearch();
     } else if (*typed == QChar(TypedCharacter::kEnter) || *typed == QChar(27) || *typed == QChar('\t')) {
-        event->ignore();  // Enter finds nothing; Esc and Tab belong to the window
+        event->ignore(); // Enter finds nothing; Esc and Tab belong to the window
     } else if (typed->unicode() >= 0x20) {
         search(QString(*typed));
     }
@@ -68,7 +68,7 @@ void ClassList::search(const QString& typed)
 void ClassList::shortenSearch()
 {
     searchText_.chop(1);
-    emit userChanged();  // the classic list reports a change here even though the choice stays
+    emit userChanged(); // the classic list reports a change here even though the choice stays
 }
 
 void ClassList::step(int delta)

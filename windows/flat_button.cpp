@@ -1,13 +1,14 @@
 #include "flat_button.h"
 
 #include <QPainter>
+
 #include <qdrawutil.h>
 
 FlatButton::FlatButton(QWidget* parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);  // repaint on enter and leave, for the frame
+    setAttribute(Qt::WA_Hover); // repaint on enter and leave, for the frame
 }
 
 void FlatButton::paintEvent(QPaintEvent*)

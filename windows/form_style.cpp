@@ -17,7 +17,7 @@ QFont withFamily(const QString& family, QFont::StyleHint hint, int pixelHeight)
     return font;
 }
 
-}  // namespace
+} // namespace
 
 QFont sans(int pixelHeight, bool bold, bool italic)
 {
@@ -62,4 +62,4 @@ void centreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
-}  // namespace FormStyle
+} // namespace FormStyle

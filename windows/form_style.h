@@ -22,4 +22,4 @@ void fillBackground(QWidget* widget, const QColor& colour);
 // Places a top-level window at the centre of the screen it will show on.
 void centreOnScreen(QWidget* window);
 
-}  // namespace FormStyle
+} // namespace FormStyle

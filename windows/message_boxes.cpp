@@ -16,7 +16,7 @@ void showModal(QMessageBox::Icon icon, const QString& title, const QString& text
     box.exec();
 }
 
-}  // namespace
+} // namespace
 
 void showInformation(const QString& text)
 {
@@ -29,4 +29,4 @@ void showErrorReport(const QString& message)
     showModal(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString::fromStdString(withFullStop));
 }
 
-}  // namespace MessageBoxes
+} // namespace MessageBoxes

@@ -17,8 +17,7 @@ void showErrorReport(const QString& message);
 
 // Runs an event handler; whatever it throws is shown in the error report instead of ending the
 // program or unwinding through the toolkit.
-template <typename Handler>
-void runReportingErrors(Handler&& handler) noexcept
+template <typename Handler> void runReportingErrors(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
@@ -27,4 +26,4 @@ void runReportingErrors(Handler&& handler) noexcept
     }
 }
 
-}  // namespace MessageBoxes
+} // namespace MessageBoxes

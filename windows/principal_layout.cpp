@@ -6,10 +6,10 @@
 #include <QRadioButton>
 
 #include "UntPrincipal.h"
-#include "class_list.h"
-#include "flat_button.h"
 #include "artwork.h"
+#include "class_list.h"
 #include "etched_frame_style.h"
+#include "flat_button.h"
 #include "form_style.h"
 #include "xp_tables.h"
 
@@ -21,8 +21,7 @@ const QString kBonusHint = QStringLiteral("Digite aqui o bônus em % que seu per
 constexpr int kXpMaxLength = 8;
 constexpr int kBonusMaxLength = 2;
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry)
+template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
@@ -32,7 +31,7 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
 QLabel* picture(QWidget* parent, const char* name, const QRect& geometry, const QString& art)
 {
     auto* image = place(new QLabel(parent), name, geometry);
-    image->setScaledContents(true);  // drawn stretched to the component, whatever its own size
+    image->setScaledContents(true); // drawn stretched to the component, whatever its own size
     image->setPixmap(artwork(art));
     return image;
 }
@@ -45,8 +44,8 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
     return label;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint,
-    int maxLength)
+QLineEdit* edit(
+    QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint, int maxLength)
 {
     auto* edit = place(new QLineEdit(text, parent), name, geometry);
     edit->setFont(FormStyle::sans());
@@ -80,8 +79,8 @@ FlatButton* speedButton(QWidget* parent, const char* name, const QRect& geometry
 }
 
 // The "X" and "?" buttons: white bold captions over the knobs of the frame.
-FlatButton* knobButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
-    const QString& hint)
+FlatButton* knobButton(
+    QWidget* parent, const char* name, const QRect& geometry, const QString& caption, const QString& hint)
 {
     auto* button = speedButton(parent, name, geometry, hint);
     button->setText(caption);
@@ -108,14 +107,15 @@ QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, 
     return group;
 }
 
-}  // namespace
+} // namespace
 
 void TFrmPrincipal::createComponents()
 {
     // Creation order is painting order: each button's face lies under its push area.
     Image = picture(this, "Image", rect(), QStringLiteral("principal"));
     ImgConverter = picture(this, "ImgConverter", {264, 280, 105, 25}, QStringLiteral("botao_converter"));
-    SBFechar = knobButton(this, "SBFechar", {374, 10, 17, 17}, QStringLiteral("X"), QStringLiteral("Fechar o Verolune"));
+    SBFechar
+        = knobButton(this, "SBFechar", {374, 10, 17, 17}, QStringLiteral("X"), QStringLiteral("Fechar o Verolune"));
     SBAjuda = knobButton(this, "SBAjuda", {374, 371, 17, 17}, QStringLiteral("?"), QStringLiteral("Ajuda"));
     BtnConverter = commandButton(this, "BtnConverter", {263, 279, 107, 27}, QStringLiteral("Converter o personagem"));
     ImgLimpar = picture(this, "ImgLimpar", {264, 309, 105, 25}, QStringLiteral("botao_limpar"));

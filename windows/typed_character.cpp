@@ -18,13 +18,13 @@ std::optional<QChar> of(const QKeyEvent& event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return std::nullopt;  // focus movement and editing keys, never characters
+        return std::nullopt; // focus movement and editing keys, never characters
     default:
         break;
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return QChar(char16_t(key - Qt::Key_A + 1));  // Ctrl+A is 1 ... Ctrl+Z is 26
+        return QChar(char16_t(key - Qt::Key_A + 1)); // Ctrl+A is 1 ... Ctrl+Z is 26
     }
     const QString text = event.text();
     if (text.isEmpty() || text.front() == QChar(0x7f)) {
@@ -33,4 +33,4 @@ std::optional<QChar> of(const QKeyEvent& event)
     return text.front();
 }
 
-}  // namespace TypedCharacter
+} // namespace TypedCharacter

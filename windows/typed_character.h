@@ -15,4 +15,4 @@ inline constexpr char16_t kEnter = 13;
 
 std::optional<QChar> of(const QKeyEvent& event);
 
-}  // namespace TypedCharacter
+} // namespace TypedCharacter

@@ -3,17 +3,17 @@
 // turn, so drift in the machine's speed touches both alike.
 //
 // Usage: verolune-bench-startup [ROUNDS]   (QT_QPA_PLATFORM defaults to offscreen)
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -63,14 +63,13 @@ bool runOnce(const char* program, Run& run)
     return received.find("painted") != std::string::npos && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1,8 +1,8 @@
 // One class on its own: level and bracket, effective XP, fraction and third-edition XP.
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "class_arithmetic.h"
 #include "converter.h"
@@ -27,7 +27,10 @@ struct ClassCase {
     std::int32_t xp3;
 };
 
-void PrintTo(const ClassCase& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const ClassCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
 class ClassConversion : public ::testing::TestWithParam<ClassCase> {
 protected:
@@ -68,8 +71,7 @@ TEST_P(ClassConversion, YieldsTheThirdEditionXpAndKeepsTheLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClassConversion,
-    ::testing::Values(
-        ClassCase{"quarter_of_the_bracket", "Guerreiro", "5000", "0", 3, 4000, 8000, 5000, 0.25, 3750},
+    ::testing::Values(ClassCase{"quarter_of_the_bracket", "Guerreiro", "5000", "0", 3, 4000, 8000, 5000, 0.25, 3750},
         ClassCase{"bonus_taken_away", "Guerreiro", "5000", "10", 3, 4000, 8000, 4500, 0.125, 3375},
         ClassCase{"bonus_truncates_effective", "Guerreiro", "12345", "15", 4, 8000, 16000, 10493, 0.311625, 7246},
         ClassCase{"threshold_opens_the_level", "Mago", "2500", "0", 2, 2500, 5000, 2500, 0.0, 1000},
@@ -79,12 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClassConversion,
         ClassCase{"99_percent_bonus_rounds_toward_zero", "Guerreiro", "4000", "99", 3, 4000, 8000, 40, -0.99, 31},
         ClassCase{"druid_bracket_with_bonus", "Druida", "3000000", "5", 15, 3000000, 3500000, 2850000, -0.3, 100501},
         ClassCase{"druid_top_bracket", "Druida", "3499999", "0", 15, 3000000, 3500000, 3499999, 0.999998, 119999},
-        ClassCase{"paladin_just_below_20", "Paladino", "3599999", "0", 19, 3300000, 3600000, 3599999, 0.9999966667,
-            189999},
+        ClassCase{
+            "paladin_just_below_20", "Paladino", "3599999", "0", 19, 3300000, 3600000, 3599999, 0.9999966667, 189999},
         ClassCase{"extended_product_rounds_down", "Guerreiro", "140000", "0", 8, 125000, 250000, 140000, 0.12, 28959},
         ClassCase{"five_percent_bonus", "Guerreiro", "1000", "5", 1, 0, 2000, 950, 0.475, 474},
-        ClassCase{"fifteen_percent_at_threshold", "Guerreiro", "125000", "15", 8, 125000, 250000, 106250, -0.15,
-            26801},
+        ClassCase{"fifteen_percent_at_threshold", "Guerreiro", "125000", "15", 8, 125000, 250000, 106250, -0.15, 26801},
         ClassCase{"sixty_percent_effective_39", "Guerreiro", "100", "60", 1, 0, 2000, 39, 0.0195, 19},
         ClassCase{"99_percent_goes_negative", "Paladino", "3300000", "99", 19, 3300000, 3600000, 33000, -10.89, -35910},
         ClassCase{"negative_bonus_passes_the_bracket", "Guerreiro", "1999", "-9", 1, 0, 2000, 2178, 1.089, 1088},
@@ -99,7 +100,7 @@ TEST(ClassArithmetic, ProductKeepsTheFractionsRoundingError)
 {
     const auto fraction = bracketFraction(40, 4000, 8000);
     ASSERT_TRUE(fraction);
-    EXPECT_EQ(thirdEditionXp(3, *fraction), 31);  // exact decimals, or doubles, give 30
+    EXPECT_EQ(thirdEditionXp(3, *fraction), 31); // exact decimals, or doubles, give 30
 
     const auto druid = bracketFraction(2850000, 3000000, 3500000);
     ASSERT_TRUE(druid);
@@ -121,9 +122,12 @@ struct Level20Case {
     const char* xp;
 };
 
-void PrintTo(const Level20Case& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const Level20Case& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
-class Level20Outcome : public ::testing::TestWithParam<Level20Case> {};
+class Level20Outcome : public ::testing::TestWithParam<Level20Case> { };
 
 TEST_P(Level20Outcome, ShowsTheMessageAndTheTopValues)
 {
@@ -142,10 +146,8 @@ TEST_P(Level20Outcome, ShowsTheMessageAndTheTopValues)
 INSTANTIATE_TEST_SUITE_P(Rows, Level20Outcome,
     ::testing::Values(Level20Case{"fighter_at_threshold", "Guerreiro", "3000000"},
         Level20Case{"paladin_at_threshold", "Paladino", "3600000"},
-        Level20Case{"ranger_at_threshold", "Ranger", "3600000"},
-        Level20Case{"wizard_at_threshold", "Mago", "3750000"},
-        Level20Case{"druid_past_level_15", "Druida", "3500000"},
-        Level20Case{"largest_typed_xp", "Clérigo", "99999999"},
+        Level20Case{"ranger_at_threshold", "Ranger", "3600000"}, Level20Case{"wizard_at_threshold", "Mago", "3750000"},
+        Level20Case{"druid_past_level_15", "Druida", "3500000"}, Level20Case{"largest_typed_xp", "Clérigo", "99999999"},
         Level20Case{"largest_integer", "Ladrão", "2147483647"}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
@@ -174,9 +176,12 @@ struct RowError {
     const char* message;
 };
 
-void PrintTo(const RowError& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const RowError& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
-class ClassConversionError : public ::testing::TestWithParam<RowError> {};
+class ClassConversionError : public ::testing::TestWithParam<RowError> { };
 
 TEST_P(ClassConversionError, StopsWithTheMessage)
 {
@@ -203,5 +208,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClassConversionError,
         RowError{"bonus_too_small_for_32_bits", "5000", "-999999999", "'-999999999' não é um valor de bônus válido"}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
-}  // namespace
-}  // namespace verolune
+} // namespace
+} // namespace verolune

@@ -1,10 +1,10 @@
 // The Convert command over whole characters: which fields it needs, which rows it converts,
 // what it writes, and that the totals are back at zero however it ends.
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "converter.h"
 #include "integer_text.h"
@@ -25,9 +25,12 @@ struct CharacterCase {
     int level20Messages;
 };
 
-void PrintTo(const CharacterCase& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const CharacterCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
-class ConvertCommand : public ::testing::TestWithParam<CharacterCase> {};
+class ConvertCommand : public ::testing::TestWithParam<CharacterCase> { };
 
 TEST_P(ConvertCommand, WritesTheCharactersXpAndLevel)
 {
@@ -48,25 +51,27 @@ TEST_P(ConvertCommand, WritesTheCharactersXpAndLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, ConvertCommand,
-    ::testing::Values(CharacterCase{"single_keeps_second_edition_level", 0, {{"Guerreiro", "5000", "0"}}, "3750", "3", 0},
-        CharacterCase{"single_level_stands_below_third_edition_minimum", 0, {{"Guerreiro", "2100", "10"}}, "890", "2", 0},
+    ::testing::Values(
+        CharacterCase{"single_keeps_second_edition_level", 0, {{"Guerreiro", "5000", "0"}}, "3750", "3", 0},
+        CharacterCase{
+            "single_level_stands_below_third_edition_minimum", 0, {{"Guerreiro", "2100", "10"}}, "890", "2", 0},
         CharacterCase{"single_at_level_20", 0, {{"Guerreiro", "3000000", "0"}}, "190000", "20", 1},
-        CharacterCase{"dual_sums_and_takes_third_edition_level", 1,
-            {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}}, "6750", "4", 0},
+        CharacterCase{"dual_sums_and_takes_third_edition_level", 1, {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}},
+            "6750", "4", 0},
         CharacterCase{"dual_total_past_the_top_is_level_20", 1,
             {{"Guerreiro", "2999999", "0"}, {"Mago", "3749999", "0"}}, "379998", "20", 0},
         CharacterCase{"single_negative_xp_keeps_level", 0, {{"Paladino", "3300000", "99"}}, "-35910", "19", 0},
-        CharacterCase{"dual_negative_total_is_level_0", 1,
-            {{"Paladino", "3300000", "99"}, {"Bardo", "0", "0"}}, "-35910", "0", 0},
+        CharacterCase{"dual_negative_total_is_level_0", 1, {{"Paladino", "3300000", "99"}, {"Bardo", "0", "0"}},
+            "-35910", "0", 0},
         CharacterCase{"multi_sums_three_rows", 2,
             {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}, {"Ladrão", "1249", "0"}}, "7749", "4", 0},
-        CharacterCase{"total_at_a_threshold_opens_the_level", 1,
-            {{"Mago", "2500", "0"}, {"Clérigo", "0", "0"}}, "1000", "2", 0},
-        CharacterCase{"single_ignores_the_other_rows", 0,
-            {{"Guerreiro", "5000", "0"}, {"", "", ""}, {"", "", ""}}, "3750", "3", 0},
+        CharacterCase{
+            "total_at_a_threshold_opens_the_level", 1, {{"Mago", "2500", "0"}, {"Clérigo", "0", "0"}}, "1000", "2", 0},
+        CharacterCase{"single_ignores_the_other_rows", 0, {{"Guerreiro", "5000", "0"}, {"", "", ""}, {"", "", ""}},
+            "3750", "3", 0},
         // A class at level 20 among others counts as the top of the third-edition table.
-        CharacterCase{"dual_with_one_class_at_level_20", 1,
-            {{"Guerreiro", "3000000", "0"}, {"Mago", "5000", "0"}}, "193000", "20", 1},
+        CharacterCase{"dual_with_one_class_at_level_20", 1, {{"Guerreiro", "3000000", "0"}, {"Mago", "5000", "0"}},
+            "193000", "20", 1},
         CharacterCase{"multi_with_one_class_at_level_20_last", 2,
             {{"Clérigo", "0", "0"}, {"Mago", "5000", "0"}, {"Druida", "3500000", "0"}}, "193000", "20", 1},
         CharacterCase{"multi_with_two_classes_at_level_20", 2,
@@ -79,9 +84,12 @@ struct EmptyFieldCase {
     std::vector<RowTexts> rows;
 };
 
-void PrintTo(const EmptyFieldCase& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const EmptyFieldCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
-class ConvertCommandNotice : public ::testing::TestWithParam<EmptyFieldCase> {};
+class ConvertCommandNotice : public ::testing::TestWithParam<EmptyFieldCase> { };
 
 TEST_P(ConvertCommandNotice, ShowsTheNoticeOnceAndConvertsNothing)
 {
@@ -105,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, ConvertCommandNotice,
         EmptyFieldCase{"single_without_xp", 0, {{"Mago", "", "0"}}},
         EmptyFieldCase{"single_without_bonus", 0, {{"Mago", "5000", ""}}},
         EmptyFieldCase{"dual_without_second_bonus", 1, {{"Mago", "5000", "0"}, {"Bardo", "5000", ""}}},
-        EmptyFieldCase{"multi_without_third_class", 2,
-            {{"Mago", "5000", "0"}, {"Bardo", "5000", "0"}, {"", "5000", "0"}}},
+        EmptyFieldCase{
+            "multi_without_third_class", 2, {{"Mago", "5000", "0"}, {"Bardo", "5000", "0"}, {"", "5000", "0"}}},
         // Emptiness is checked before anything converts: a level-20 row shows no message.
         EmptyFieldCase{"empty_field_after_a_level_20_row", 1, {{"Guerreiro", "3000000", "0"}, {"Mago", "", "0"}}},
         // An invalid text earlier in the order does not hide a later empty one.
@@ -167,5 +175,5 @@ TEST(ConvertCommand, RepeatedCommandsGiveTheSameResult)
     EXPECT_EQ(view.resultXp, "6750");
 }
 
-}  // namespace
-}  // namespace verolune
+} // namespace
+} // namespace verolune

@@ -34,7 +34,7 @@ std::int32_t topOf(const XpTable& table)
 
 TEST(Differential, EngineMatchesHardwareExtendedPrecision)
 {
-    constexpr int kConversions = 1'000'000;  // compared ones, level-20 draws not counted
+    constexpr int kConversions = 1'000'000; // compared ones, level-20 draws not counted
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> pickClass(0, static_cast<int>(kClassNames.size()) - 1);
     std::uniform_int_distribution<std::int32_t> pickBonus(-9, 99);
@@ -71,10 +71,11 @@ TEST(Differential, EngineMatchesHardwareExtendedPrecision)
     }
     EXPECT_GT(levelTwenty, 0);
     std::printf("Differential: %d random conversions compared with the hardware's long double "
-                "(%d more at level 20)\n", compared, levelTwenty);
+                "(%d more at level 20)\n",
+        compared, levelTwenty);
 }
 
-}  // namespace
-}  // namespace verolune
+} // namespace
+} // namespace verolune
 
 #endif

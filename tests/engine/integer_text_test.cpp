@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "integer_text.h"
 
@@ -15,9 +15,12 @@ struct Accepted {
     std::int32_t value;
 };
 
-void PrintTo(const Accepted& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const Accepted& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
-class IntegerTextAccepted : public ::testing::TestWithParam<Accepted> {};
+class IntegerTextAccepted : public ::testing::TestWithParam<Accepted> { };
 
 TEST_P(IntegerTextAccepted, ReadsTheValue)
 {
@@ -25,22 +28,14 @@ TEST_P(IntegerTextAccepted, ReadsTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, IntegerTextAccepted,
-    ::testing::Values(Accepted{"plain_digits", "5000", 5000},
-        Accepted{"leading_zeros", "007", 7},
-        Accepted{"leading_spaces", "   42", 42},
-        Accepted{"plus_sign", "+12", 12},
-        Accepted{"minus_sign", "-9", -9},
-        Accepted{"minus_zero", "-0", 0},
-        Accepted{"largest", "2147483647", 2147483647},
-        Accepted{"smallest", "-2147483648", INT32_MIN},
-        Accepted{"dollar_hex", "$1F", 31},
-        Accepted{"x_hex", "xff", 255},
-        Accepted{"capital_x_hex", "XaB", 171},
-        Accepted{"zero_x_hex", "0x10", 16},
+    ::testing::Values(Accepted{"plain_digits", "5000", 5000}, Accepted{"leading_zeros", "007", 7},
+        Accepted{"leading_spaces", "   42", 42}, Accepted{"plus_sign", "+12", 12}, Accepted{"minus_sign", "-9", -9},
+        Accepted{"minus_zero", "-0", 0}, Accepted{"largest", "2147483647", 2147483647},
+        Accepted{"smallest", "-2147483648", INT32_MIN}, Accepted{"dollar_hex", "$1F", 31},
+        Accepted{"x_hex", "xff", 255}, Accepted{"capital_x_hex", "XaB", 171}, Accepted{"zero_x_hex", "0x10", 16},
         Accepted{"zero_capital_x_hex", "0X7fffffff", 2147483647},
         Accepted{"hex_top_bit_is_negative", "$80000000", INT32_MIN},
-        Accepted{"hex_all_ones_is_minus_one", "$FFFFFFFF", -1},
-        Accepted{"hex_leading_zeros", "$000000001", 1},
+        Accepted{"hex_all_ones_is_minus_one", "$FFFFFFFF", -1}, Accepted{"hex_leading_zeros", "$000000001", 1},
         Accepted{"spaces_then_hex", "  $10", 16}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
@@ -49,9 +44,12 @@ struct Rejected {
     const char* text;
 };
 
-void PrintTo(const Rejected& row, std::ostream* out) { *out << row.meaning; }
+void PrintTo(const Rejected& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
 
-class IntegerTextRejected : public ::testing::TestWithParam<Rejected> {};
+class IntegerTextRejected : public ::testing::TestWithParam<Rejected> { };
 
 TEST_P(IntegerTextRejected, RaisesTheConversionErrorNamingTheText)
 {
@@ -65,24 +63,13 @@ TEST_P(IntegerTextRejected, RaisesTheConversionErrorNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, IntegerTextRejected,
-    ::testing::Values(Rejected{"empty", ""},
-        Rejected{"only_spaces", "   "},
-        Rejected{"trailing_space", "12 "},
-        Rejected{"leading_tab", "\t12"},
-        Rejected{"sign_alone", "-"},
-        Rejected{"two_signs", "+-1"},
-        Rejected{"space_after_sign", "- 1"},
-        Rejected{"past_largest", "2147483648"},
-        Rejected{"past_smallest", "-2147483649"},
-        Rejected{"many_digits", "99999999999999999999"},
-        Rejected{"prefix_alone", "$"},
-        Rejected{"zero_x_alone", "0x"},
-        Rejected{"sign_before_hex", "-$10"},
-        Rejected{"hex_past_32_bits", "$100000000"},
-        Rejected{"hex_digit_in_decimal", "12a"},
-        Rejected{"decimal_point", "1.5"},
-        Rejected{"grouping", "1.000"},
-        Rejected{"letters", "abc"},
+    ::testing::Values(Rejected{"empty", ""}, Rejected{"only_spaces", "   "}, Rejected{"trailing_space", "12 "},
+        Rejected{"leading_tab", "\t12"}, Rejected{"sign_alone", "-"}, Rejected{"two_signs", "+-1"},
+        Rejected{"space_after_sign", "- 1"}, Rejected{"past_largest", "2147483648"},
+        Rejected{"past_smallest", "-2147483649"}, Rejected{"many_digits", "99999999999999999999"},
+        Rejected{"prefix_alone", "$"}, Rejected{"zero_x_alone", "0x"}, Rejected{"sign_before_hex", "-$10"},
+        Rejected{"hex_past_32_bits", "$100000000"}, Rejected{"hex_digit_in_decimal", "12a"},
+        Rejected{"decimal_point", "1.5"}, Rejected{"grouping", "1.000"}, Rejected{"letters", "abc"},
         Rejected{"non_latin_digits", "\xd9\xa1\xd9\xa2"}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
@@ -104,10 +91,10 @@ TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersSortingAboveIt)
 {
     EXPECT_EQ(errorReportText("'x' is not a valid integer value"), "'x' is not a valid integer value.");
     EXPECT_EQ(errorReportText("Pronto."), "Pronto.");
-    EXPECT_EQ(errorReportText("Pronto!"), "Pronto!");  // '!' sorts below '.'
+    EXPECT_EQ(errorReportText("Pronto!"), "Pronto!"); // '!' sorts below '.'
     EXPECT_EQ(errorReportText("'$' não é válido ã"), "'$' não é válido ã.");
     EXPECT_EQ(errorReportText(""), "");
 }
 
-}  // namespace
-}  // namespace verolune
+} // namespace
+} // namespace verolune

@@ -35,4 +35,4 @@ public:
     void showLevel20Message(std::string_view text) override { level20Messages.emplace_back(text); }
 };
 
-}  // namespace verolune::testing
+} // namespace verolune::testing

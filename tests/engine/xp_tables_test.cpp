@@ -50,5 +50,5 @@ TEST(XpTables, TheDruidTableNeverGoesPastLevel15)
     EXPECT_EQ(firstEntryAbove(TabXPDruida, 3500000), 20);
 }
 
-}  // namespace
-}  // namespace verolune
+} // namespace
+} // namespace verolune

@@ -14,7 +14,7 @@ namespace verolune::reference {
 static_assert(sizeof(long double) >= 10, "x86-64 long double is the 80-bit extended format");
 
 struct Conversion {
-    int level;  // 20: the level-20 outcome, nothing else is set
+    int level; // 20: the level-20 outcome, nothing else is set
     std::int32_t effective;
     double fraction;
     std::int32_t xp3;
@@ -34,13 +34,13 @@ inline Conversion convert(const XpTable& table, std::int32_t raw, std::int32_t b
     const long double share = static_cast<long double>(bonus) / 100.0L;
     const long double product = static_cast<long double>(raw) * share;
     const auto effective = static_cast<std::int32_t>(static_cast<long double>(raw) - product);
-    const auto fraction = static_cast<double>(
-        static_cast<long double>(effective - xpMin) / static_cast<long double>(xpMax - xpMin));
+    const auto fraction
+        = static_cast<double>(static_cast<long double>(effective - xpMin) / static_cast<long double>(xpMax - xpMin));
     const std::int32_t span = TabXP3rd[level] - TabXP3rd[level - 1];
     const auto add = static_cast<std::int32_t>(static_cast<long double>(span) * static_cast<long double>(fraction));
     return {level, effective, fraction, TabXP3rd[level - 1] + add};
 }
 
-}  // namespace verolune::reference
+} // namespace verolune::reference
 
 #endif

@@ -86,7 +86,7 @@ ModalAnswerer::Answer answerErrorReport(const QString& message)
     };
 }
 
-}  // namespace
+} // namespace
 
 class ConvertThroughWindowTest final : public QObject {
     Q_OBJECT
@@ -120,20 +120,28 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<int>("level20Boxes");
 
-        QTest::newRow("single keeps its level") << 0 << QList<Row>{{"Guerreiro", "5000", "0"}} << "3750" << "3" << 0;
+        QTest::newRow("single keeps its level") << 0 << QList<Row>{{"Guerreiro", "5000", "0"}} << "3750"
+                                                << "3" << 0;
         QTest::newRow("single level stands below the third-edition minimum")
-            << 0 << QList<Row>{{"Guerreiro", "2100", "10"}} << "890" << "2" << 0;
-        QTest::newRow("single at level 20") << 0 << QList<Row>{{"Guerreiro", "3000000", "0"}} << "190000" << "20" << 1;
+            << 0 << QList<Row>{{"Guerreiro", "2100", "10"}} << "890"
+            << "2" << 0;
+        QTest::newRow("single at level 20") << 0 << QList<Row>{{"Guerreiro", "3000000", "0"}} << "190000"
+                                            << "20" << 1;
         QTest::newRow("dual takes the level of the sum")
-            << 1 << QList<Row>{{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}} << "6750" << "4" << 0;
+            << 1 << QList<Row>{{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}} << "6750"
+            << "4" << 0;
         QTest::newRow("dual past the top is level 20")
-            << 1 << QList<Row>{{"Guerreiro", "2999999", "0"}, {"Mago", "3749999", "0"}} << "379998" << "20" << 0;
+            << 1 << QList<Row>{{"Guerreiro", "2999999", "0"}, {"Mago", "3749999", "0"}} << "379998"
+            << "20" << 0;
         QTest::newRow("single 99 percent bonus goes negative")
-            << 0 << QList<Row>{{"Paladino", "3300000", "99"}} << "-35910" << "19" << 0;
+            << 0 << QList<Row>{{"Paladino", "3300000", "99"}} << "-35910"
+            << "19" << 0;
         QTest::newRow("dual negative total is level 0")
-            << 1 << QList<Row>{{"Paladino", "3300000", "99"}, {"Bardo", "0", "0"}} << "-35910" << "0" << 0;
+            << 1 << QList<Row>{{"Paladino", "3300000", "99"}, {"Bardo", "0", "0"}} << "-35910"
+            << "0" << 0;
         QTest::newRow("dual with a class at level 20 counts it as the top")
-            << 1 << QList<Row>{{"Guerreiro", "3000000", "0"}, {"Mago", "5000", "0"}} << "193000" << "20" << 1;
+            << 1 << QList<Row>{{"Guerreiro", "3000000", "0"}, {"Mago", "5000", "0"}} << "193000"
+            << "20" << 1;
         QTest::newRow("multi sums three classes")
             << 2 << QList<Row>{{"Clérigo", "1500", "0"}, {"Druida", "7500", "5"}, {"Ranger", "9000", "10"}} << "12301"
             << "5" << 0;
@@ -203,9 +211,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters in the XP") << "Edt2Xp1" << "12a" << "'12a' is not a valid integer value.";
-        QTest::newRow("blank after the bonus") << "Edt2Bo1" << "5 " << "'5 ' is not a valid integer value.";
-        QTest::newRow("negative XP") << "Edt2Xp1" << "-100" << "'-100' não é um valor de experiência válido.";
+        QTest::newRow("letters in the XP") << "Edt2Xp1"
+                                           << "12a"
+                                           << "'12a' is not a valid integer value.";
+        QTest::newRow("blank after the bonus") << "Edt2Bo1"
+                                               << "5 "
+                                               << "'5 ' is not a valid integer value.";
+        QTest::newRow("negative XP") << "Edt2Xp1"
+                                     << "-100"
+                                     << "'-100' não é um valor de experiência válido.";
     }
 
     void pastedTextsAreReported()

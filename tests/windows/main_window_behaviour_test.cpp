@@ -38,7 +38,7 @@ QStringList allClassesBut(const QStringList& chosen)
     return classes;
 }
 
-}  // namespace
+} // namespace
 
 class MainWindowBehaviourTest final : public QObject {
     Q_OBJECT
@@ -75,52 +75,76 @@ private slots:
             keys.addKeyClicks(QString::fromUtf8(text));
             return keys;
         };
-        QTest::newRow("letters are discarded") << "Edt2Xp1" << "" << "" << typing("12a3") << "123";
-        QTest::newRow("signs, blanks and symbols are discarded") << "Edt2Xp1" << "" << "" << typing("-1 +2$x.3") << "123";
-        QTest::newRow("XP stops at eight characters") << "Edt2Xp1" << "" << "" << typing("1234567890") << "12345678";
-        QTest::newRow("bonus stops at two characters") << "Edt2Bo1" << "" << "" << typing("0123") << "01";
+        QTest::newRow("letters are discarded") << "Edt2Xp1"
+                                               << ""
+                                               << "" << typing("12a3") << "123";
+        QTest::newRow("signs, blanks and symbols are discarded") << "Edt2Xp1"
+                                                                 << ""
+                                                                 << "" << typing("-1 +2$x.3") << "123";
+        QTest::newRow("XP stops at eight characters") << "Edt2Xp1"
+                                                      << ""
+                                                      << "" << typing("1234567890") << "12345678";
+        QTest::newRow("bonus stops at two characters") << "Edt2Bo1"
+                                                       << ""
+                                                       << "" << typing("0123") << "01";
         {
             QTestEventList keys = typing("123");
             keys.addKeyClick(Qt::Key_Backspace);
-            QTest::newRow("backspace edits") << "Edt2Xp1" << "" << "" << keys << "12";
+            QTest::newRow("backspace edits") << "Edt2Xp1"
+                                             << ""
+                                             << "" << keys << "12";
         }
         {
             QTestEventList keys = typing("123");
             keys.addKeyClick(Qt::Key_Home);
             keys.addKeyClick(Qt::Key_Delete);
-            QTest::newRow("delete and arrows edit") << "Edt2Xp1" << "" << "" << keys << "23";
+            QTest::newRow("delete and arrows edit") << "Edt2Xp1"
+                                                    << ""
+                                                    << "" << keys << "23";
         }
         {
             QTestEventList keys = typing("12");
             keys.addKeyClick(Qt::Key_V, Qt::ControlModifier);
-            QTest::newRow("ctrl+v pastes nothing") << "Edt2Xp1" << "" << "999" << keys << "12";
+            QTest::newRow("ctrl+v pastes nothing") << "Edt2Xp1"
+                                                   << ""
+                                                   << "999" << keys << "12";
         }
         {
             QTestEventList keys = typing("12");
             keys.addKeyClick(Qt::Key_A, Qt::ControlModifier);
             keys.addKeyClick(Qt::Key_X, Qt::ControlModifier);
-            QTest::newRow("ctrl+x cuts nothing") << "Edt2Xp1" << "" << "" << keys << "12";
+            QTest::newRow("ctrl+x cuts nothing") << "Edt2Xp1"
+                                                 << ""
+                                                 << "" << keys << "12";
         }
         {
             QTestEventList keys = typing("12");
             keys.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
-            QTest::newRow("ctrl+z undoes nothing") << "Edt2Xp1" << "" << "" << keys << "12";
+            QTest::newRow("ctrl+z undoes nothing") << "Edt2Xp1"
+                                                   << ""
+                                                   << "" << keys << "12";
         }
         {
             QTestEventList keys = typing("1");
             keys.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
-            QTest::newRow("shift+insert pastes anything") << "Edt2Xp1" << "" << "-$1F" << keys << "1-$1F";
+            QTest::newRow("shift+insert pastes anything") << "Edt2Xp1"
+                                                          << ""
+                                                          << "-$1F" << keys << "1-$1F";
         }
         {
             QTestEventList keys;
             keys.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
-            QTest::newRow("a paste stops at the limit") << "Edt2Xp1" << "" << "123456789012" << keys << "12345678";
+            QTest::newRow("a paste stops at the limit") << "Edt2Xp1"
+                                                        << ""
+                                                        << "123456789012" << keys << "12345678";
         }
         {
             QTestEventList keys;
             keys.addKeyClick(Qt::Key_End);
             keys.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
-            QTest::newRow("a paste into the bonus stops at two") << "Edt2Bo1" << "0" << "99" << keys << "09";
+            QTest::newRow("a paste into the bonus stops at two") << "Edt2Bo1"
+                                                                 << "0"
+                                                                 << "99" << keys << "09";
         }
     }
 
@@ -143,7 +167,7 @@ private slots:
     {
         QApplication::clipboard()->setText(QStringLiteral("abc"));
         window_->Edt2Xp1->setFocus();
-        window_->Edt2Xp1->paste();  // what the context menu's Paste runs
+        window_->Edt2Xp1->paste(); // what the context menu's Paste runs
         QCOMPARE(window_->Edt2Xp1->text(), QStringLiteral("abc"));
     }
 
@@ -152,17 +176,28 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("first list to its XP") << 0 << "CB2Cla1" << "Edt2Xp1";
-        QTest::newRow("first XP to its bonus") << 0 << "Edt2Xp1" << "Edt2Bo1";
-        QTest::newRow("first bonus stays with one class") << 0 << "Edt2Bo1" << "Edt2Bo1";
-        QTest::newRow("first bonus to the second list") << 1 << "Edt2Bo1" << "CB2Cla2";
-        QTest::newRow("second list to its XP") << 1 << "CB2Cla2" << "Edt2Xp2";
-        QTest::newRow("second XP to its bonus") << 1 << "Edt2Xp2" << "Edt2Bo2";
-        QTest::newRow("second bonus stays with two classes") << 1 << "Edt2Bo2" << "Edt2Bo2";
-        QTest::newRow("second bonus to the third list") << 2 << "Edt2Bo2" << "CB2Cla3";
-        QTest::newRow("third list to its XP") << 2 << "CB2Cla3" << "Edt2Xp3";
-        QTest::newRow("third XP to its bonus") << 2 << "Edt2Xp3" << "Edt2Bo3";
-        QTest::newRow("third bonus stays") << 2 << "Edt2Bo3" << "Edt2Bo3";
+        QTest::newRow("first list to its XP") << 0 << "CB2Cla1"
+                                              << "Edt2Xp1";
+        QTest::newRow("first XP to its bonus") << 0 << "Edt2Xp1"
+                                               << "Edt2Bo1";
+        QTest::newRow("first bonus stays with one class") << 0 << "Edt2Bo1"
+                                                          << "Edt2Bo1";
+        QTest::newRow("first bonus to the second list") << 1 << "Edt2Bo1"
+                                                        << "CB2Cla2";
+        QTest::newRow("second list to its XP") << 1 << "CB2Cla2"
+                                               << "Edt2Xp2";
+        QTest::newRow("second XP to its bonus") << 1 << "Edt2Xp2"
+                                                << "Edt2Bo2";
+        QTest::newRow("second bonus stays with two classes") << 1 << "Edt2Bo2"
+                                                             << "Edt2Bo2";
+        QTest::newRow("second bonus to the third list") << 2 << "Edt2Bo2"
+                                                        << "CB2Cla3";
+        QTest::newRow("third list to its XP") << 2 << "CB2Cla3"
+                                              << "Edt2Xp3";
+        QTest::newRow("third XP to its bonus") << 2 << "Edt2Xp3"
+                                               << "Edt2Bo3";
+        QTest::newRow("third bonus stays") << 2 << "Edt2Bo3"
+                                           << "Edt2Bo3";
     }
 
     void enterWalksTheGrid()
@@ -259,7 +294,7 @@ private slots:
 
     void incrementalSearch_data()
     {
-        QTest::addColumn<QStringList>("bursts");  // typed quickly; a pause of over 500 ms between bursts
+        QTest::addColumn<QStringList>("bursts"); // typed quickly; a pause of over 500 ms between bursts
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("changes");
         QTest::newRow("first letter chooses the first match") << QStringList{"p"} << "Paladino" << 1;
@@ -317,8 +352,8 @@ private slots:
         for (QComboBox* list : {window_->CB2Cla1, window_->CB2Cla2, window_->CB2Cla3}) {
             QCOMPARE(list->currentIndex(), -1);
         }
-        for (QLineEdit* field : {window_->Edt2Xp1, window_->Edt2Xp2, window_->Edt2Xp3, window_->Edt3Niv,
-                 window_->Edt3Xp}) {
+        for (QLineEdit* field :
+            {window_->Edt2Xp1, window_->Edt2Xp2, window_->Edt2Xp3, window_->Edt3Niv, window_->Edt3Xp}) {
             QCOMPARE(field->text(), QString());
         }
         for (QLineEdit* field : {window_->Edt2Bo1, window_->Edt2Bo2, window_->Edt2Bo3}) {

@@ -59,4 +59,4 @@ inline void clickConvert(TFrmPrincipal& window)
     QTest::mouseClick(window.BtnConverter, Qt::LeftButton);
 }
 
-}  // namespace MainWindowDriver
+} // namespace MainWindowDriver

@@ -49,7 +49,7 @@ QStringList namesAlongTab(TFrmPrincipal& window, int presses)
     return names;
 }
 
-}  // namespace
+} // namespace
 
 class MainWindowLayoutTest final : public QObject {
     Q_OBJECT
@@ -210,8 +210,8 @@ private slots:
             << QStringList{"RG2TipoSimples", "CB2Cla1", "Edt2Xp1", "Edt2Bo1", "Edt3Niv", "Edt3Xp", "RG2TipoSimples"};
         QTest::newRow("three classes visit every row")
             << 2
-            << QStringList{"RG2TipoMulti", "CB2Cla1", "Edt2Xp1", "Edt2Bo1", "CB2Cla2", "Edt2Xp2", "Edt2Bo2",
-                   "CB2Cla3", "Edt2Xp3", "Edt2Bo3", "Edt3Niv", "Edt3Xp", "RG2TipoMulti"};
+            << QStringList{"RG2TipoMulti", "CB2Cla1", "Edt2Xp1", "Edt2Bo1", "CB2Cla2", "Edt2Xp2", "Edt2Bo2", "CB2Cla3",
+                   "Edt2Xp3", "Edt2Bo3", "Edt3Niv", "Edt3Xp", "RG2TipoMulti"};
     }
 
     void tabOrder()

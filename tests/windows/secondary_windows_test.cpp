@@ -33,7 +33,7 @@ private slots:
         QTest::mouseClick(window.BtnSobre, Qt::LeftButton);
         QCOMPARE(modals.unanswered(), 0);
         QCOMPARE(modals.unexpected(), 0);
-        QVERIFY(shown.isNull());  // freed once closed
+        QVERIFY(shown.isNull()); // freed once closed
     }
 
     void aboutBoxContents_data()

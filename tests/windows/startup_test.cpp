@@ -27,7 +27,7 @@ private slots:
                     return;
                 }
             }
-            QCoreApplication::exit(99);  // no window came up: end the loop with a wrong code
+            QCoreApplication::exit(99); // no window came up: end the loop with a wrong code
         });
         QCOMPARE(Startup::run(*qApp), 0);
         QVERIFY(sawMainWindow);

@@ -17,7 +17,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtEndian>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,8 +46,8 @@ std::uint32_t hashMix(std::uint32_t h)
 
 double lattice(int x, int y, std::uint32_t seed)
 {
-    const std::uint32_t h = hashMix(static_cast<std::uint32_t>(x) * 0x9e3779b1U
-                                    ^ hashMix(static_cast<std::uint32_t>(y) + seed * 0x85ebca6bU));
+    const std::uint32_t h = hashMix(
+        static_cast<std::uint32_t>(x) * 0x9e3779b1U ^ hashMix(static_cast<std::uint32_t>(y) + seed * 0x85ebca6bU));
     return h / 4294967295.0;
 }
 
@@ -93,7 +92,10 @@ double fbm(double x, double y, std::uint32_t seed, int octaves = 4)
 // splitmix64: small, fast and the same everywhere.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
     double uniform()
     {
         state_ += 0x9e3779b97f4a7c15ULL;
@@ -177,8 +179,7 @@ QImage renderPicture(QSize size, int scale, const std::function<void(QPainter&)>
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
-                     | QPainter::TextAntialiasing);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     p.scale(scale, scale);
     draw(p);
     p.end();
@@ -204,14 +205,12 @@ bool savePng(const QImage& picture, const QString& path)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    std::printf("wrote %s (%dx%d)\n", qPrintable(QDir::toNativeSeparators(path)),
-                image.width(), image.height());
+    std::printf("wrote %s (%dx%d)\n", qPrintable(QDir::toNativeSeparators(path)), image.width(), image.height());
     return true;
 }
 
 // Every picture goes out at 1x and at 2x ("name@2x.png") for high-DPI screens.
-bool writePicture(const QDir& dir, const QString& name, QSize size,
-                  const std::function<void(QPainter&)>& draw)
+bool writePicture(const QDir& dir, const QString& name, QSize size, const std::function<void(QPainter&)>& draw)
 {
     bool ok = true;
     for (int scale : {1, 2}) {
@@ -288,24 +287,23 @@ Rgb parchmentAt(double x, double y, const QRectF& field, std::uint32_t seed)
     c = c * (1.0 + 0.02 * fibre);
 
     // The frame stands above the paper and the light comes from the upper left.
-    const double shadow = 0.22 * std::exp(-(y - field.top()) / 2.5)
-        + 0.18 * std::exp(-(x - field.left()) / 2.5)
-        + 0.07 * std::exp(-(field.right() - x) / 2.0)
-        + 0.07 * std::exp(-(field.bottom() - y) / 2.0);
+    const double shadow = 0.22 * std::exp(-(y - field.top()) / 2.5) + 0.18 * std::exp(-(x - field.left()) / 2.5)
+        + 0.07 * std::exp(-(field.right() - x) / 2.0) + 0.07 * std::exp(-(field.bottom() - y) / 2.0);
     return c * (1.0 - shadow);
 }
 
 // Cross-section of the frame moulding, t = 0 at the outer edge, 1 at the paper.
 double mouldingHeight(double t)
 {
-    auto bump = [t](double a, double b) {
-        return (t >= a && t <= b) ? std::sin(kPi * (t - a) / (b - a)) : 0.0;
-    };
+    auto bump = [t](double a, double b) { return (t >= a && t <= b) ? std::sin(kPi * (t - a) / (b - a)) : 0.0; };
     const double base = 0.45 * smoothstep(0.0, 0.05, t) * (1.0 - smoothstep(0.86, 1.0, t));
     return base + 0.35 * bump(0.0, 0.17) + 0.12 * bump(0.17, 0.70) + 0.22 * bump(0.72, 0.86);
 }
 
-bool inGildedBead(double t) { return t >= 0.72 && t <= 0.86; }
+bool inGildedBead(double t)
+{
+    return t >= 0.72 && t <= 0.86;
+}
 
 // Dark red leather-covered moulding with a gilded bead next to the paper.
 Rgb frameAt(double x, double y, const QRectF& outer, const QRectF& inner, std::uint32_t seed)
@@ -330,8 +328,7 @@ Rgb frameAt(double x, double y, const QRectF& outer, const QRectF& inner, std::u
     const double dt = 0.004;
     const double slope = (mouldingHeight(t + dt) - mouldingHeight(t - dt)) / (2 * dt);
     const double lit = std::clamp(slope * facing * 0.45, -1.2, 1.2);
-    const double crease = 0.30 * gauss(t, 0.17, 0.02) + 0.25 * gauss(t, 0.71, 0.015)
-        + 0.25 * gauss(t, 0.865, 0.015);
+    const double crease = 0.30 * gauss(t, 0.17, 0.02) + 0.25 * gauss(t, 0.71, 0.015) + 0.25 * gauss(t, 0.865, 0.015);
 
     if (inGildedBead(t)) {
         const Rgb gold{196, 146, 58};
@@ -371,10 +368,10 @@ void paintFramedParchment(QPainter& p, QSize size, const QRectF& inner, std::uin
 void paintInlay(QPainter& p, const QRectF& outer, const QRectF& inner)
 {
     const double t = 0.44;
-    const QRectF r(QPointF(outer.left() + t * (inner.left() - outer.left()),
-                           outer.top() + t * (inner.top() - outer.top())),
-                   QPointF(outer.right() - t * (outer.right() - inner.right()),
-                           outer.bottom() - t * (outer.bottom() - inner.bottom())));
+    const QRectF r(
+        QPointF(outer.left() + t * (inner.left() - outer.left()), outer.top() + t * (inner.top() - outer.top())),
+        QPointF(outer.right() - t * (outer.right() - inner.right()),
+            outer.bottom() - t * (outer.bottom() - inner.bottom())));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(Qt::black, 0.45), 1.2));
     p.drawRect(r.translated(0.5, 0.6));
@@ -440,8 +437,7 @@ void paintCornerPiece(QPainter& p, QPointF corner, double w, bool mirrorX, bool 
     p.setPen(Qt::NoPen);
     p.setBrush(brassGradient(piece.boundingRect()));
     p.drawPath(piece);
-    bevel(p, piece, std::max(0.8, w * 0.05), withAlpha(QColor(255, 248, 215), 0.75),
-          withAlpha(QColor(70, 40, 8), 0.6));
+    bevel(p, piece, std::max(0.8, w * 0.05), withAlpha(QColor(255, 248, 215), 0.75), withAlpha(QColor(70, 40, 8), 0.6));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(QColor(255, 245, 200), 0.7), std::max(0.5, w * 0.03)));
     p.drawPath(groove.translated(0.5, 0.5));
@@ -731,8 +727,8 @@ struct Stroke {
     QPainterPath outline;
 };
 
-Stroke taperedStroke(const QPainterPath& spine, const WidthFn& widthAt, bool capStart = true,
-                     bool capEnd = true, int samples = 96)
+Stroke taperedStroke(
+    const QPainterPath& spine, const WidthFn& widthAt, bool capStart = true, bool capEnd = true, int samples = 96)
 {
     std::vector<QPointF> left, right;
     QPointF firstTangent, lastTangent;
@@ -865,8 +861,14 @@ void inkPart(QPainter& p, const QPainterPath& shape, const QPainterPath& outline
     p.drawPath(outline);
 }
 
-void inkPart(QPainter& p, const Stroke& s, const InkStyle& style) { inkPart(p, s.shape, s.outline, style); }
-void inkPart(QPainter& p, const QPainterPath& shape, const InkStyle& style) { inkPart(p, shape, shape, style); }
+void inkPart(QPainter& p, const Stroke& s, const InkStyle& style)
+{
+    inkPart(p, s.shape, s.outline, style);
+}
+void inkPart(QPainter& p, const QPainterPath& shape, const InkStyle& style)
+{
+    inkPart(p, shape, shape, style);
+}
 
 void inkLine(QPainter& p, const QPainterPath& path, double width, double alpha = 1.0)
 {
@@ -883,7 +885,7 @@ void paintClaws(QPainter& p, const std::vector<QPointF>& roots, QPointF dir, dou
     for (QPointF r : roots) {
         const QPointF tip = r + dir * len + down * (len * 0.35);
         const Stroke claw = taperedStroke(curve(r, r + dir * len * 0.5, tip - down * len * 0.1 - dir * len * 0.25, tip),
-                                          taper(len * 0.42, 0.15, 0.8), true, true, 24);
+            taper(len * 0.42, 0.15, 0.8), true, true, 24);
         p.setPen(QPen(palette::ink, 0.7));
         p.setBrush(QColor(66, 56, 48));
         p.drawPath(claw.shape);
@@ -891,13 +893,14 @@ void paintClaws(QPainter& p, const std::vector<QPointF>& roots, QPointF dir, dou
 }
 
 // Row of small spines along one edge of a stroke.
-void paintRidge(QPainter& p, const QPainterPath& spine, const WidthFn& widthAt, double from, double to,
-                int count, double side, double height0, double height1)
+void paintRidge(QPainter& p, const QPainterPath& spine, const WidthFn& widthAt, double from, double to, int count,
+    double side, double height0, double height1)
 {
     for (int i = 0; i < count; ++i) {
         const double t = from + (to - from) * i / std::max(1, count - 1);
         const QPointF a = spine.pointAtPercent(t);
-        const QPointF tan = unit(spine.pointAtPercent(std::min(1.0, t + 0.01)) - spine.pointAtPercent(std::max(0.0, t - 0.01)));
+        const QPointF tan
+            = unit(spine.pointAtPercent(std::min(1.0, t + 0.01)) - spine.pointAtPercent(std::max(0.0, t - 0.01)));
         const QPointF out = QPointF(-tan.y(), tan.x()) * side;
         const double w = widthAt(t) / 2.0 - 0.8;
         const double h = height0 + (height1 - height0) * (i / std::max(1.0, count - 1.0));
@@ -948,7 +951,8 @@ void paintLedge(QPainter& p, Rng& rng)
     for (int i = 0; i < 9; ++i) {
         const double x = 24 + i * 31 + rng.range(-6, 6);
         const double y = 345 + rng.range(-2, 6);
-        inkLine(p, curve(QPointF(x, y), QPointF(x + 5, y + 3), QPointF(x + 9, y + 1), QPointF(x + 13, y + 7)), 0.7, 0.8);
+        inkLine(
+            p, curve(QPointF(x, y), QPointF(x + 5, y + 3), QPointF(x + 9, y + 1), QPointF(x + 13, y + 7)), 0.7, 0.8);
     }
     // Shadow of the dragon on the rock.
     QPainterPath shadow;
@@ -995,8 +999,10 @@ void paintWing(QPainter& p)
         for (double f : {0.3, 0.55, 0.78}) {
             const QPointF edge = tips[i - 1] + (tips[i] - tips[i - 1]) * f;
             const QPointF target = edge + (wrist - edge) * (0.2 * std::abs(f - 0.5) * 2);
-            inkLine(p, curve(wrist + (target - wrist) * 0.25, wrist + (target - wrist) * 0.5 + QPointF(3, 2),
-                             wrist + (target - wrist) * 0.8, target), 0.45, 0.55);
+            inkLine(p,
+                curve(wrist + (target - wrist) * 0.25, wrist + (target - wrist) * 0.5 + QPointF(3, 2),
+                    wrist + (target - wrist) * 0.8, target),
+                0.45, 0.55);
         }
     }
     // Shade next to the body, where the membrane folds.
@@ -1008,12 +1014,15 @@ void paintWing(QPainter& p)
     hatch(p, nearBody.intersected(wing), -60, 2.0, 0.5, 0.7);
 
     const InkStyle bone{QColor(212, 202, 178), 1.1, 2.0, -40, 1.6, false};
-    inkPart(p, taperedStroke(curve(shoulder, shoulder + QPointF(10, -14), elbow + QPointF(-4, 14), elbow), taper(11, 7)), bone);
+    inkPart(p,
+        taperedStroke(curve(shoulder, shoulder + QPointF(10, -14), elbow + QPointF(-4, 14), elbow), taper(11, 7)),
+        bone);
     inkPart(p, taperedStroke(curve(elbow, elbow + QPointF(0, -44), wrist + QPointF(24, 40), wrist), taper(8, 5)), bone);
     for (QPointF tip : tips) {
         const QPointF d = tip - wrist;
         const QPointF bend(-d.y() * 0.04, d.x() * 0.04);
-        inkPart(p, taperedStroke(curve(wrist, wrist + d * 0.33 - bend, wrist + d * 0.7 - bend, tip), taper(4.2, 1.0)), bone);
+        inkPart(p, taperedStroke(curve(wrist, wrist + d * 0.33 - bend, wrist + d * 0.7 - bend, tip), taper(4.2, 1.0)),
+            bone);
     }
     QPainterPath knuckle;
     knuckle.addEllipse(wrist, 4.2, 4.2);
@@ -1039,9 +1048,13 @@ void paintFarWing(QPainter& p)
     inkPart(p, wing, {QColor(200, 180, 152), 1.2, 0.0, 0, 0, false});
     hatch(p, wing, -60, 2.2, 0.5, 0.55);
     const InkStyle bone{QColor(190, 176, 150), 1.0, 0.0, 0, 0, false};
-    inkPart(p, taperedStroke(curve(elbow, elbow + QPointF(-2, -40), wrist + QPointF(12, 36), wrist), taper(7, 4.5)), bone);
+    inkPart(
+        p, taperedStroke(curve(elbow, elbow + QPointF(-2, -40), wrist + QPointF(12, 36), wrist), taper(7, 4.5)), bone);
     for (QPointF tip : tips)
-        inkPart(p, taperedStroke(curve(wrist, wrist + (tip - wrist) * 0.35, wrist + (tip - wrist) * 0.7, tip), taper(3.6, 1.0)), bone);
+        inkPart(p,
+            taperedStroke(
+                curve(wrist, wrist + (tip - wrist) * 0.35, wrist + (tip - wrist) * 0.7, tip), taper(3.6, 1.0)),
+            bone);
     paintClaws(p, {wrist + QPointF(-1, -3)}, QPointF(-0.4, -1.0), 7);
 }
 
@@ -1087,14 +1100,18 @@ void paintHead(QPainter& p)
         const double w = hornWidth(t) * 0.42;
         inkLine(p, curve(c + n * w, c + n * w * 0.3 + tan * 1.2, c - n * w * 0.3 + tan * 1.2, c - n * w), 0.5, 0.7);
     }
-    inkPart(p, taperedStroke(curve(QPointF(186, 118), QPointF(200, 112), QPointF(214, 114), QPointF(228, 106)), taper(6.5, 0.6, 0.9), false),
-            {horn, 1.1, 2.0, -40, 1.6, false});
+    inkPart(p,
+        taperedStroke(curve(QPointF(186, 118), QPointF(200, 112), QPointF(214, 114), QPointF(228, 106)),
+            taper(6.5, 0.6, 0.9), false),
+        {horn, 1.1, 2.0, -40, 1.6, false});
     // Spikes at the back of the jaw.
     for (int i = 0; i < 3; ++i) {
         const QPointF base(182 + i * 3.0, 144 - i * 7.0);
-        inkPart(p, taperedStroke(curve(base, base + QPointF(5, 2), base + QPointF(9, 4), base + QPointF(14 - i * 2.0, 8 - i * 2.0)),
-                                 taper(5, 0.5), false),
-                {horn.darker(108), 0.9, 0.0, 0, 0, false});
+        inkPart(p,
+            taperedStroke(
+                curve(base, base + QPointF(5, 2), base + QPointF(9, 4), base + QPointF(14 - i * 2.0, 8 - i * 2.0)),
+                taper(5, 0.5), false),
+            {horn.darker(108), 0.9, 0.0, 0, 0, false});
     }
 
     QPainterPath head;
@@ -1150,8 +1167,10 @@ void paintHead(QPainter& p)
     // Ridges along the snout.
     for (int i = 0; i < 4; ++i) {
         const double x = 128 + i * 7.0;
-        inkLine(p, curve(QPointF(x, 117 - i * 1.5), QPointF(x + 1.5, 115.5 - i * 1.5), QPointF(x + 3, 115 - i * 1.5),
-                         QPointF(x + 4.5, 115.5 - i * 1.5)), 0.6, 0.7);
+        inkLine(p,
+            curve(QPointF(x, 117 - i * 1.5), QPointF(x + 1.5, 115.5 - i * 1.5), QPointF(x + 3, 115 - i * 1.5),
+                QPointF(x + 4.5, 115.5 - i * 1.5)),
+            0.6, 0.7);
     }
 }
 
@@ -1169,11 +1188,15 @@ void paintDragon(QPainter& p)
     paintTail(p);
 
     // Far front leg, mostly behind the body.
-    inkPart(p, taperedStroke(curve(QPointF(214, 262), QPointF(222, 292), QPointF(216, 314), QPointF(208, 328)),
-                             [](double t) { return 22 - 10 * t + 3 * std::sin(kPi * t); }, false),
-            {farHide, 1.3, 5.0, -40, 1.8, true});
-    inkPart(p, taperedStroke(curve(QPointF(211, 325), QPointF(206, 331), QPointF(202, 334), QPointF(196, 335)), taper(11, 8), false),
-            {farHide, 1.2, 3.0, -40, 1.8, false});
+    inkPart(p,
+        taperedStroke(
+            curve(QPointF(214, 262), QPointF(222, 292), QPointF(216, 314), QPointF(208, 328)),
+            [](double t) { return 22 - 10 * t + 3 * std::sin(kPi * t); }, false),
+        {farHide, 1.3, 5.0, -40, 1.8, true});
+    inkPart(p,
+        taperedStroke(
+            curve(QPointF(211, 325), QPointF(206, 331), QPointF(202, 334), QPointF(196, 335)), taper(11, 8), false),
+        {farHide, 1.2, 3.0, -40, 1.8, false});
     paintClaws(p, {QPointF(197, 332), QPointF(196, 335.5), QPointF(198, 338)}, QPointF(-1, 0.05), 6);
 
     // Body and neck as one silhouette.
@@ -1198,7 +1221,8 @@ void paintDragon(QPainter& p)
     QPainterPath throat(QPointF(168, 134));
     throat.cubicTo(182, 162, 178, 200, 168, 230);
     throat.cubicTo(160, 256, 172, 290, 204, 306);
-    const QPainterPath plates = taperedStroke(throat, [](double t) { return 13.0 + 7.0 * std::sin(kPi * t); }).shape.intersected(silhouette);
+    const QPainterPath plates
+        = taperedStroke(throat, [](double t) { return 13.0 + 7.0 * std::sin(kPi * t); }).shape.intersected(silhouette);
     p.setPen(Qt::NoPen);
     p.setBrush(washBrush(belly));
     p.drawPath(plates);
@@ -1210,32 +1234,42 @@ void paintDragon(QPainter& p)
         const QPointF c = throat.pointAtPercent(t);
         const QPointF tan = unit(throat.pointAtPercent(std::min(1.0, t + 0.01)) - c);
         const QPointF across(-tan.y(), tan.x());
-        inkLine(p, curve(c - across * 12, c - across * 4 + tan * 1.6, c + across * 4 + tan * 1.6, c + across * 12), 0.7, 0.85);
+        inkLine(p, curve(c - across * 12, c - across * 4 + tan * 1.6, c + across * 4 + tan * 1.6, c + across * 12), 0.7,
+            0.85);
     }
     p.restore();
     QPainterPathStroker edge;
     edge.setWidth(0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(palette::ink, 0.8));
-    p.drawPath(edge.createStroke(plates).intersected(silhouette.translated(-1.5, 0).intersected(silhouette.translated(1.5, 0))));
+    p.drawPath(edge.createStroke(plates).intersected(
+        silhouette.translated(-1.5, 0).intersected(silhouette.translated(1.5, 0))));
 
     // Haunch and shoulder contours.
     inkLine(p, curve(QPointF(230, 262), QPointF(240, 246), QPointF(274, 244), QPointF(290, 266)), 1.2);
     inkLine(p, curve(QPointF(206, 246), QPointF(212, 236), QPointF(222, 232), QPointF(232, 234)), 0.8, 0.8);
 
     // Hind leg folded under the haunch.
-    inkPart(p, taperedStroke(curve(QPointF(266, 296), QPointF(274, 316), QPointF(264, 326), QPointF(252, 330)), taper(24, 13), false),
-            {hide, 1.4, 5.0, -40.0, 2.0, true});
-    inkPart(p, taperedStroke(curve(QPointF(256, 330), QPointF(242, 335), QPointF(228, 335), QPointF(214, 335)), taper(13, 9), false),
-            {hide, 1.4, 3.0, -40.0, 2.0, false});
+    inkPart(p,
+        taperedStroke(
+            curve(QPointF(266, 296), QPointF(274, 316), QPointF(264, 326), QPointF(252, 330)), taper(24, 13), false),
+        {hide, 1.4, 5.0, -40.0, 2.0, true});
+    inkPart(p,
+        taperedStroke(
+            curve(QPointF(256, 330), QPointF(242, 335), QPointF(228, 335), QPointF(214, 335)), taper(13, 9), false),
+        {hide, 1.4, 3.0, -40.0, 2.0, false});
     paintClaws(p, {QPointF(215, 332), QPointF(214, 335.5), QPointF(216, 338.5)}, QPointF(-1, 0.05), 7);
 
     // Near front leg: shoulder, elbow bent back a little, wrist.
-    inkPart(p, taperedStroke(curve(QPointF(186, 244), QPointF(170, 270), QPointF(188, 294), QPointF(174, 320)),
-                             [](double t) { return 30 - 17 * t + 4 * std::sin(2 * kPi * t); }, false),
-            {hide, 1.5, 6.0, -40, 2.0, true});
-    inkPart(p, taperedStroke(curve(QPointF(177, 318), QPointF(170, 328), QPointF(162, 333), QPointF(150, 334)), taper(14, 9), false),
-            {hide, 1.4, 3.0, -40, 2.0, false});
+    inkPart(p,
+        taperedStroke(
+            curve(QPointF(186, 244), QPointF(170, 270), QPointF(188, 294), QPointF(174, 320)),
+            [](double t) { return 30 - 17 * t + 4 * std::sin(2 * kPi * t); }, false),
+        {hide, 1.5, 6.0, -40, 2.0, true});
+    inkPart(p,
+        taperedStroke(
+            curve(QPointF(177, 318), QPointF(170, 328), QPointF(162, 333), QPointF(150, 334)), taper(14, 9), false),
+        {hide, 1.4, 3.0, -40, 2.0, false});
     paintClaws(p, {QPointF(151, 330.5), QPointF(150, 334.5), QPointF(152, 338)}, QPointF(-1, 0.05), 7);
 
     paintHead(p);
@@ -1243,11 +1277,12 @@ void paintDragon(QPainter& p)
     // A few tufts of grass on the ledge.
     for (QPointF g : {QPointF(92, 339), QPointF(120, 338), QPointF(288, 335)}) {
         for (int i = -2; i <= 2; ++i)
-            inkLine(p, curve(g + QPointF(i * 1.5, 0), g + QPointF(i * 2.0, -3), g + QPointF(i * 3.0, -6),
-                             g + QPointF(i * 4.0, -8 + std::abs(i))), 0.6);
+            inkLine(p,
+                curve(g + QPointF(i * 1.5, 0), g + QPointF(i * 2.0, -3), g + QPointF(i * 3.0, -6),
+                    g + QPointF(i * 4.0, -8 + std::abs(i))),
+                0.6);
     }
 }
-
 
 // ---------------------------------------------------------------------------
 // Program icon: a sword over a red and grey ring.
@@ -1426,11 +1461,11 @@ enum IconInk : int {
 };
 
 constexpr std::array<QRgb, 13> kIconPalette = {
-    qRgb(34, 20, 20),                                                            // ink
+    qRgb(34, 20, 20), // ink
     qRgb(252, 253, 255), qRgb(206, 212, 222), qRgb(146, 152, 166), qRgb(88, 92, 106), // steel
-    qRgb(236, 72, 56), qRgb(200, 28, 30), qRgb(120, 12, 18),                     // red
-    qRgb(255, 242, 140), qRgb(244, 194, 28), qRgb(176, 112, 0),                  // gold
-    qRgb(146, 88, 46), qRgb(82, 44, 20),                                         // leather
+    qRgb(236, 72, 56), qRgb(200, 28, 30), qRgb(120, 12, 18), // red
+    qRgb(255, 242, 140), qRgb(244, 194, 28), qRgb(176, 112, 0), // gold
+    qRgb(146, 88, 46), qRgb(82, 44, 20), // leather
 };
 
 int ringInkAt(const IconShape& s, double x, double y)
@@ -1486,8 +1521,8 @@ QImage renderIconPixel(int size)
         return (x < 0 || y < 0 || x >= size || y >= size) ? Clear : layer[static_cast<std::size_t>(y * size + x)];
     };
     auto touches = [&](const std::vector<int>& layer, int x, int y) {
-        return at(layer, x - 1, y) != Clear || at(layer, x + 1, y) != Clear
-            || at(layer, x, y - 1) != Clear || at(layer, x, y + 1) != Clear;
+        return at(layer, x - 1, y) != Clear || at(layer, x + 1, y) != Clear || at(layer, x, y - 1) != Clear
+            || at(layer, x, y + 1) != Clear;
     };
 
     QImage out(size, size, QImage::Format_ARGB32);
@@ -1514,15 +1549,21 @@ QByteArray icoBitmap(const QImage& source)
     const QImage img = source.convertToFormat(QImage::Format_ARGB32);
     const int w = img.width(), h = img.height();
     QByteArray data;
-    auto put16 = [&](quint16 v) { v = qToLittleEndian(v); data.append(reinterpret_cast<const char*>(&v), 2); };
-    auto put32 = [&](quint32 v) { v = qToLittleEndian(v); data.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](quint16 v) {
+        v = qToLittleEndian(v);
+        data.append(reinterpret_cast<const char*>(&v), 2);
+    };
+    auto put32 = [&](quint32 v) {
+        v = qToLittleEndian(v);
+        data.append(reinterpret_cast<const char*>(&v), 4);
+    };
     const int maskStride = ((w + 31) / 32) * 4;
-    put32(40);               // BITMAPINFOHEADER size
+    put32(40); // BITMAPINFOHEADER size
     put32(static_cast<quint32>(w));
     put32(static_cast<quint32>(h * 2)); // colour rows + mask rows
-    put16(1);                // planes
-    put16(32);               // bits per pixel
-    put32(0);                // BI_RGB
+    put16(1); // planes
+    put16(32); // bits per pixel
+    put32(0); // BI_RGB
     put32(static_cast<quint32>(w * h * 4 + maskStride * h));
     put32(0);
     put32(0);
@@ -1553,8 +1594,14 @@ bool writeIco(const QString& path, const std::vector<QImage>& images)
 {
     QByteArray out;
     auto put8 = [&](quint8 v) { out.append(static_cast<char>(v)); };
-    auto put16 = [&](quint16 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char*>(&v), 2); };
-    auto put32 = [&](quint32 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](quint16 v) {
+        v = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char*>(&v), 2);
+    };
+    auto put32 = [&](quint32 v) {
+        v = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char*>(&v), 4);
+    };
 
     std::vector<QByteArray> bitmaps;
     for (const QImage& img : images)
@@ -1567,7 +1614,7 @@ bool writeIco(const QString& path, const std::vector<QImage>& images)
     for (std::size_t i = 0; i < images.size(); ++i) {
         put8(static_cast<quint8>(images[i].width() >= 256 ? 0 : images[i].width()));
         put8(static_cast<quint8>(images[i].height() >= 256 ? 0 : images[i].height()));
-        put8(0);  // no palette
+        put8(0); // no palette
         put8(0);
         put16(1); // planes
         put16(32);
