@@ -32,7 +32,7 @@ CharacterOutcome convertCharacter(std::vector<ClassTexts> classes)
         return CharacterOutcome::failure(error.what());
     } catch (const ConversionError& error) {
         // Level-20 messages shown before a later row failed go unprinted, like the result they announced.
-        return CharacterOutcome::failure(errorReportText(error.what()));
+        return CharacterOutcome::failure(errorReportText(error.message()));
     }
 }
 

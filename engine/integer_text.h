@@ -12,7 +12,17 @@ namespace verolune {
 // A text that is not a value the conversion can use. Its message is shown to the user as it is.
 class ConversionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(const std::string& message)
+        : std::runtime_error(message)
+        , message_(message)
+    {
+    }
+
+    // The whole message. A pasted text may hold a NUL, where what() would stop short.
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Leading spaces, then an optional sign and decimal digits within the signed 32-bit range, or one

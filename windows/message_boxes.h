@@ -6,6 +6,8 @@
 #include <exception>
 #include <utility>
 
+#include "integer_text.h"
+
 namespace MessageBoxes {
 
 // Modal information box, caption "Information", centred on the screen.
@@ -21,6 +23,8 @@ template <typename Handler> void runReportingErrors(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const verolune::ConversionError& error) {
+        showErrorReport(QString::fromStdString(error.message()));
     } catch (const std::exception& error) {
         showErrorReport(QString::fromUtf8(error.what()));
     }

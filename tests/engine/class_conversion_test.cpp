@@ -208,5 +208,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClassConversionError,
         RowError{"bonus_too_small_for_32_bits", "5000", "-999999999", "'-999999999' não é um valor de bônus válido"}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
+TEST(ClassConversionError, TheMessageKeepsAPastedNul)
+{
+    using namespace std::string_literals;
+    RecordingView view;
+    view.rows[0] = {"Guerreiro", "5\0"s "0", "0"};
+    Converter converter(view);
+    try {
+        converter.convert();
+        FAIL() << "converted";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), "'5\0"s "0' is not a valid integer value");
+    }
+}
+
 } // namespace
 } // namespace verolune
