@@ -6,6 +6,7 @@
 #include "UntPrincipal.h"
 #include "artwork.h"
 #include "form_style.h"
+#include "help_system.h"
 
 // Outside any namespace, as resource registration requires.
 static void useIcons()
@@ -19,6 +20,7 @@ void prepare(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("verolune"));
     QApplication::setApplicationDisplayName(QLatin1String(kTitle));
+    HelpSystem::instance().setHelpFile(QLatin1String(kHelpFile));
     QApplication::setApplicationVersion(QStringLiteral(VEROLUNE_VERSION));
     // The windows' own face: nothing needs the system's default one, which would load as well.
     QApplication::setFont(FormStyle::sans());

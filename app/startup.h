@@ -8,7 +8,10 @@ namespace Startup {
 
 inline constexpr char kTitle[] = "Verolune";
 
-// Names the application; run once, before any window is created.
+// The program's help file, compiled in with the windows.
+inline constexpr char kHelpFile[] = ":/help/verolune.json";
+
+// Names the application and gives it its help file; run once, before any window is created.
 void prepare(QApplication& application);
 
 // Creates and shows the main window, runs the message loop, and returns the exit code (0 once the

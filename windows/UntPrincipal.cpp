@@ -12,6 +12,7 @@
 #include "class_list.h"
 #include "flat_button.h"
 #include "form_style.h"
+#include "help_system.h"
 #include "message_boxes.h"
 #include "typed_character.h"
 
@@ -210,9 +211,10 @@ void TFrmPrincipal::BtnSobreClick()
     TFrmSobre::showModal(this);
 }
 
+// Opens the help file's contents and index; whatever comes of it, the window says nothing.
 void TFrmPrincipal::SBAjudaClick()
 {
-    emit helpRequested();
+    HelpSystem::instance().helpCommand(HelpSystem::HelpFinder, 0);
 }
 
 void TFrmPrincipal::SBFecharClick()

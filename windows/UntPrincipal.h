@@ -62,10 +62,6 @@ public:
     QLineEdit* Edt3Niv;
     QLineEdit* Edt3Xp;
 
-signals:
-    // The "?" button asks for the help file's contents and index.
-    void helpRequested();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,566 @@
+// The "?" button's help: the finder window it opens, the help file's contents and index, and the
+// worked example of the help pages checked against the engine.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "../engine/recording_view.h"
+#include "UntPrincipal.h"
+#include "class_arithmetic.h"
+#include "class_list.h"
+#include "converter.h"
+#include "flat_button.h"
+#include "help_system.h"
+#include "help_window.h"
+#include "main_window_driver.h"
+#include "startup.h"
+#include "xp_tables.h"
+
+namespace {
+
+const QString kHelpTitle = QStringLiteral("Ajuda do Verolune");
+const QUrl kPages(QStringLiteral("qrc:/help/"));
+
+QList<HelpWindow*> openHelpWindows()
+{
+    QList<HelpWindow*> windows;
+    const auto topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (auto* help = qobject_cast<HelpWindow*>(widget); help && help->isVisible()) {
+            windows.append(help);
+        }
+    }
+    return windows;
+}
+
+HelpWindow* clickHelpButton(TFrmPrincipal& window)
+{
+    QTest::mouseClick(window.SBAjuda, Qt::LeftButton);
+    const auto windows = openHelpWindows();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+QUrl withoutFragment(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveFragment);
+}
+
+// Where the page's anchor of that name starts, or -1.
+int anchorPosition(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(name)) {
+                return fragment.fragment().position();
+            }
+        }
+    }
+    return -1;
+}
+
+QStringList linksOf(const QTextDocument& document)
+{
+    QStringList links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor() && !format.anchorHref().isEmpty() && !links.contains(format.anchorHref())) {
+                links.append(format.anchorHref());
+            }
+        }
+    }
+    return links;
+}
+
+// The page shows the target's page, with its anchor, if any, in view.
+void verifyShowing(QTextBrowser* page, const QUrl& target)
+{
+    QCOMPARE(withoutFragment(page->source()), withoutFragment(target));
+    QVERIFY(!page->document()->isEmpty());
+    if (!target.hasFragment()) {
+        return;
+    }
+    const int position = anchorPosition(*page->document(), target.fragment());
+    QVERIFY2(position >= 0, qPrintable(target.toString()));
+    QTextCursor cursor(page->document());
+    cursor.setPosition(position);
+    QVERIFY2(page->viewport()->rect().intersects(page->cursorRect(cursor)), qPrintable(target.toString()));
+}
+
+// Clicks the page's link to href the way a reader does.
+void clickLink(QTextBrowser* page, const QString& href)
+{
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            if (piece.charFormat().anchorHref() == href) {
+                QTextCursor cursor(page->document());
+                cursor.setPosition(piece.position() + piece.length() / 2);
+                page->setTextCursor(cursor);
+                page->ensureCursorVisible();
+                const QPoint point = page->cursorRect(cursor).center();
+                QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, point);
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no link to ") + href));
+}
+
+QTreeWidgetItem* topicTitled(QTreeWidget* contents, const QString& title)
+{
+    const auto found = contents->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+QString pageText(const QString& name)
+{
+    QFile file(QStringLiteral(":/help/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// The texts of the page's <span class="..."> marks, by class.
+QMultiHash<QString, QString> markedValues(const QString& html, const QString& prefix)
+{
+    QMultiHash<QString, QString> values;
+    static const QRegularExpression mark(QStringLiteral(R"re(<span class="([a-z0-9-]+)">([^<]*)</span>)re"));
+    for (const auto& match : mark.globalMatch(html)) {
+        if (match.captured(1).startsWith(prefix)) {
+            values.insert(match.captured(1), match.captured(2));
+        }
+    }
+    return values;
+}
+
+// Every mark of the class says the same, and it is what the engine gives.
+void verifyMarks(const QMultiHash<QString, QString>& marks, const QString& name, const QString& expected)
+{
+    const QStringList values = marks.values(name);
+    QVERIFY2(!values.isEmpty(), qPrintable(name));
+    for (const QString& value : values) {
+        QCOMPARE(value, expected);
+    }
+}
+
+QString number(std::int64_t value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+class HelpTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Startup::prepare(*qApp); }
+
+    void init()
+    {
+        window_ = std::make_unique<TFrmPrincipal>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup()
+    {
+        delete HelpSystem::instance().window();
+        window_.reset();
+    }
+
+    void helpButtonOpensTheFinder()
+    {
+        HelpWindow* help = clickHelpButton(*window_);
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(help->windowTitle(), kHelpTitle);
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->windowModality(), Qt::NonModal);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(help->finder()->tabText(0), QStringLiteral("Conteúdo"));
+        QCOMPARE(help->finder()->tabText(1), QStringLiteral("Índice"));
+        QVERIFY(help->contents()->topLevelItemCount() > 0);
+        QVERIFY(help->index()->count() > 0);
+        verifyShowing(help->page(), kPages.resolved(QUrl(QStringLiteral("inicio.html"))));
+        // The main window stays usable beside it.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::mouseClick(window_->RG2TipoItems->button(2), Qt::LeftButton);
+        QVERIFY(window_->Edt2Xp3->isEnabled());
+    }
+
+    void secondClickBringsBackTheSameWindow_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("left behind the main window") << false;
+        QTest::newRow("minimised") << true;
+    }
+
+    void secondClickBringsBackTheSameWindow()
+    {
+        QFETCH(bool, minimised);
+        const QPointer<HelpWindow> first = clickHelpButton(*window_);
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        if (minimised) {
+            first->showMinimized();
+        }
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+        HelpWindow* second = clickHelpButton(*window_);
+        QCOMPARE(second, first.data());
+        QVERIFY(!second->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(second));
+        QCOMPARE(QApplication::activeWindow(), second);
+    }
+
+    void closingFreesTheWindow()
+    {
+        const QPointer<HelpWindow> help = clickHelpButton(*window_);
+        QVERIFY(help);
+        help->close();
+        QTRY_VERIFY(help.isNull());
+        QVERIFY(!HelpSystem::instance().window());
+        QVERIFY(window_->isVisible());
+        HelpWindow* again = clickHelpButton(*window_);
+        QVERIFY(again);
+        QCOMPARE(again->windowTitle(), kHelpTitle);
+    }
+
+    void contentsEntryShowsItsPage_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a page") << "Mensagens"
+                                << "mensagens.html";
+        QTest::newRow("a section down a page") << "Tabela da 3ª edição"
+                                               << "conversao.html#tabela-3e";
+        QTest::newRow("a section of the home page") << "Pelo terminal"
+                                                    << "inicio.html#terminal";
+    }
+
+    void contentsEntryShowsItsPage()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, target);
+        HelpWindow* help = clickHelpButton(*window_);
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTreeWidgetItem* item = topicTitled(help->contents(), title);
+        QVERIFY(item);
+        help->contents()->scrollToItem(item);
+        QTest::mouseClick(
+            help->contents()->viewport(), Qt::LeftButton, {}, help->contents()->visualItemRect(item).center());
+        verifyShowing(help->page(), kPages.resolved(QUrl(target)));
+    }
+
+    void linkInAPageShowsItsTarget_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("href");
+        QTest::newRow("to another page") << "inicio.html"
+                                         << "conversao.html";
+        QTest::newRow("to a section of another page") << "personagem.html"
+                                                      << "conversao.html#varias-classes";
+        QTest::newRow("to a section of the same page") << "conversao.html"
+                                                       << "#tabela-3e";
+    }
+
+    void linkInAPageShowsItsTarget()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, href);
+        HelpWindow* help = clickHelpButton(*window_);
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QUrl start = kPages.resolved(QUrl(from));
+        help->showTarget(start);
+        clickLink(help->page(), href);
+        verifyShowing(help->page(), start.resolved(QUrl(href)));
+
+        QVERIFY(help->backButton()->isEnabled());
+        QTest::mouseClick(help->backButton(), Qt::LeftButton);
+        QCOMPARE(withoutFragment(help->page()->source()), start);
+    }
+
+    void indexFindsKeyword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("accented word, Enter") << "Bônus" << 0 << "enter"
+                                              << "Bônus"
+                                              << "personagem.html#bonus";
+        QTest::newRow("typed without accents, Enter") << "nivel 20" << 0 << "enter"
+                                                      << "Nível 20"
+                                                      << "conversao.html#nivel-20";
+        QTest::newRow("arrow down from the filter, Exibir") << "bonus" << 1 << "button"
+                                                            << "Bônus: como é descontado"
+                                                            << "conversao.html#bonus";
+        QTest::newRow("middle of a keyword, clicked") << "valid integer" << 0 << "click"
+                                                      << "is not a valid integer value"
+                                                      << "mensagens.html#inteiro-invalido";
+    }
+
+    void indexFindsKeyword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QString, how);
+        QFETCH(QString, keyword);
+        QFETCH(QString, target);
+        HelpWindow* help = clickHelpButton(*window_);
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::mouseClick(help->finder()->tabBar(), Qt::LeftButton, {}, help->finder()->tabBar()->tabRect(1).center());
+        QCOMPARE(help->finder()->currentIndex(), 1);
+        help->indexFilter()->setFocus();
+        MainWindowDriver::typeText(help->indexFilter(), typed);
+        for (int down = 0; down < downs; ++down) {
+            QTest::keyClick(help->indexFilter(), Qt::Key_Down);
+        }
+        QListWidget* index = help->index();
+        QVERIFY(index->currentItem());
+        QCOMPARE(index->currentItem()->text(), keyword);
+        int shown = 0;
+        for (int row = 0; row < index->count(); ++row) {
+            shown += index->item(row)->isHidden() ? 0 : 1;
+        }
+        QVERIFY(shown < index->count()); // the rest are filtered out
+        if (how == QLatin1String("enter")) {
+            QTest::keyClick(help->indexFilter(), Qt::Key_Return);
+        } else if (how == QLatin1String("button")) {
+            QTest::mouseClick(help->showKeywordButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(
+                index->viewport(), Qt::LeftButton, {}, index->visualItemRect(index->currentItem()).center());
+        }
+        verifyShowing(help->page(), kPages.resolved(QUrl(target)));
+    }
+
+    void indexFilterWithoutMatchShowsNothing()
+    {
+        HelpWindow* help = clickHelpButton(*window_);
+        QVERIFY(help);
+        const QUrl before = help->page()->source();
+        help->finder()->setCurrentIndex(1);
+        help->indexFilter()->setFocus();
+        QTest::keyClicks(help->indexFilter(), QStringLiteral("zzz"));
+        for (int row = 0; row < help->index()->count(); ++row) {
+            QVERIFY(help->index()->item(row)->isHidden());
+        }
+        QVERIFY(!help->showKeywordButton()->isEnabled());
+        QTest::keyClick(help->indexFilter(), Qt::Key_Return);
+        QCOMPARE(help->page()->source(), before);
+
+        // Clearing the filter brings every keyword back.
+        help->indexFilter()->clear();
+        for (int row = 0; row < help->index()->count(); ++row) {
+            QVERIFY(!help->index()->item(row)->isHidden());
+        }
+        QVERIFY(help->showKeywordButton()->isEnabled());
+    }
+
+    void f1OpensNothing()
+    {
+        window_->Edt2Xp1->setFocus();
+        QTest::keyClick(window_->Edt2Xp1, Qt::Key_F1);
+        QTest::keyClick(window_->CB2Cla1, Qt::Key_F1);
+        QTest::keyClick(window_.get(), Qt::Key_F1);
+        QTest::qWait(20);
+        QVERIFY(openHelpWindows().isEmpty());
+        QVERIFY(!HelpSystem::instance().window());
+        QCOMPARE(QApplication::activeWindow(), window_.get());
+    }
+
+    void otherHelpCommandsDoNothing_data()
+    {
+        QTest::addColumn<unsigned>("command");
+        QTest::addColumn<qintptr>("data");
+        QTest::newRow("a help context") << 1u << qintptr(42);
+        QTest::newRow("quit help") << 2u << qintptr(0);
+        QTest::newRow("the contents command") << 3u << qintptr(0);
+        QTest::newRow("the finder with data") << HelpSystem::HelpFinder << qintptr(1);
+    }
+
+    void otherHelpCommandsDoNothing()
+    {
+        QFETCH(unsigned, command);
+        QFETCH(qintptr, data);
+        QVERIFY(!HelpSystem::instance().helpCommand(command, data));
+        QVERIFY(openHelpWindows().isEmpty());
+    }
+
+    void unreadableHelpFileOpensNothing()
+    {
+        HelpSystem& system = HelpSystem::instance();
+        QCOMPARE(system.helpFile(), QLatin1String(Startup::kHelpFile));
+        system.setHelpFile(QStringLiteral(":/help/missing.json"));
+        QTest::mouseClick(window_->SBAjuda, Qt::LeftButton);
+        system.setHelpFile(QLatin1String(Startup::kHelpFile));
+        QVERIFY(openHelpWindows().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Every topic, keyword and link leads to a page that exists, and to an anchor in it.
+    void everyTargetLeadsSomewhere()
+    {
+        const auto help = HelpFile::read(QLatin1String(Startup::kHelpFile));
+        QVERIFY(help);
+        QList<QUrl> targets;
+        QList<QUrl> pages;
+        const std::function<void(const QList<HelpTopic>&)> addTopics = [&](const QList<HelpTopic>& topics) {
+            for (const HelpTopic& topic : topics) {
+                QVERIFY2(!topic.title.isEmpty(), qPrintable(topic.target.toString()));
+                targets.append(topic.target);
+                if (!pages.contains(withoutFragment(topic.target))) {
+                    pages.append(withoutFragment(topic.target));
+                }
+                addTopics(topic.sections);
+            }
+        };
+        addTopics(help->contents);
+        for (const HelpKeyword& keyword : help->index) {
+            QVERIFY(!keyword.keyword.isEmpty());
+            targets.append(keyword.target);
+        }
+        QTextBrowser browser;
+        for (const QUrl& page : pages) {
+            browser.setSource(page);
+            for (const QString& link : linksOf(*browser.document())) {
+                targets.append(page.resolved(QUrl(link)));
+            }
+        }
+        for (const QUrl& target : targets) {
+            browser.setSource(target);
+            QVERIFY2(!browser.document()->isEmpty(), qPrintable(target.toString()));
+            if (target.hasFragment()) {
+                QVERIFY2(anchorPosition(*browser.document(), target.fragment()) >= 0, qPrintable(target.toString()));
+            }
+        }
+    }
+
+    void workedExampleIsWhatTheEngineGives()
+    {
+        const auto marks = markedValues(pageText(QStringLiteral("conversao.html")), QStringLiteral("example-"));
+        const QStringList className = marks.values(QStringLiteral("example-class"));
+        const QStringList xp = marks.values(QStringLiteral("example-xp"));
+        const QStringList bonus = marks.values(QStringLiteral("example-bonus"));
+        QCOMPARE(className.size(), 1);
+        QCOMPARE(xp.size(), 1);
+        QCOMPARE(bonus.size(), 1);
+
+        verolune::testing::RecordingView view;
+        view.rows[0] = {className.first().toStdString(), xp.first().toStdString(), bonus.first().toStdString()};
+        verolune::Converter converter(view);
+        const int level = converter.ChecaClasse(0);
+        const auto [xpMin, xpMax] = std::pair(converter.state().XPMin, converter.state().XPMax);
+        const auto effective = verolune::effectiveXp(xp.first().toInt(), bonus.first().toInt());
+        QVERIFY(effective);
+        const auto fraction = verolune::bracketFraction(*effective, xpMin, xpMax);
+        QVERIFY(fraction);
+        converter.convert();
+
+        verifyMarks(marks, QStringLiteral("example-level"), number(level));
+        verifyMarks(marks, QStringLiteral("example-level"), QString::fromStdString(view.resultLevel));
+        verifyMarks(marks, QStringLiteral("example-min"), number(xpMin));
+        verifyMarks(marks, QStringLiteral("example-max"), number(xpMax));
+        verifyMarks(marks, QStringLiteral("example-effective"), number(*effective));
+        verifyMarks(marks, QStringLiteral("example-fraction"),
+            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*fraction, 'g', 15));
+        verifyMarks(marks, QStringLiteral("example-min3"), number(verolune::TabXP3rd.at(level - 1)));
+        verifyMarks(marks, QStringLiteral("example-max3"), number(verolune::TabXP3rd.at(level)));
+        verifyMarks(marks, QStringLiteral("example-width3"),
+            number(verolune::TabXP3rd.at(level) - verolune::TabXP3rd.at(level - 1)));
+        verifyMarks(marks, QStringLiteral("example-result"), QString::fromStdString(view.resultXp));
+        QVERIFY(view.level20Messages.empty());
+        QCOMPARE(view.notices, 0);
+    }
+
+    void level20ExampleIsWhatTheEngineGives()
+    {
+        const auto marks = markedValues(pageText(QStringLiteral("conversao.html")), QStringLiteral("level20-"));
+        const auto single = [&marks](const char* name) {
+            const QStringList values = marks.values(QLatin1String(name));
+            return values.size() == 1 ? values.first().toStdString() : std::string();
+        };
+        verolune::testing::RecordingView dual;
+        dual.type = 1;
+        dual.rows[0] = {single("level20-class1"), single("level20-xp1")};
+        dual.rows[1] = {single("level20-class2"), single("level20-xp2")};
+        verolune::Converter(dual).convert();
+        QCOMPARE(dual.notices, 0);
+        QCOMPARE(dual.level20Messages.size(), std::size_t{1});
+        verifyMarks(marks, QStringLiteral("level20-total"), QString::fromStdString(dual.resultXp));
+        verifyMarks(marks, QStringLiteral("level20-level"), QString::fromStdString(dual.resultLevel));
+
+        verolune::testing::RecordingView second;
+        second.rows[0] = dual.rows[1];
+        verolune::Converter(second).convert();
+        verifyMarks(marks, QStringLiteral("level20-part2"), QString::fromStdString(second.resultXp));
+    }
+
+    void thirdEditionTableIsTheEngines()
+    {
+        static const QRegularExpression entry(
+            QStringLiteral(R"re(<td class="t3-level">(\d+)</td><td class="t3-xp">(\d+)</td>)re"));
+        QMap<int, QString> table;
+        for (const auto& match : entry.globalMatch(pageText(QStringLiteral("conversao.html")))) {
+            table.insert(match.captured(1).toInt(), match.captured(2));
+        }
+        QCOMPARE(table.size(), int(verolune::TabXP3rd.size()));
+        for (int level = 1; level <= int(verolune::TabXP3rd.size()); ++level) {
+            QCOMPARE(table.value(level), number(verolune::TabXP3rd.at(level - 1)));
+        }
+    }
+
+    // Last: it runs the program's own message loop to its end.
+    void closingTheMainWindowEndsTheProgramWithHelpOpen()
+    {
+        window_.reset();
+        QPointer<HelpWindow> help;
+        QTimer::singleShot(0, [&help] {
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget* widget : windows) {
+                if (auto* main = qobject_cast<TFrmPrincipal*>(widget); main && main->isVisible()) {
+                    help = clickHelpButton(*main);
+                    QTest::mouseClick(main->SBFechar, Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        stuck.start(10000);
+        QCOMPARE(Startup::run(*qApp), 0);
+        QVERIFY(help.isNull());
+        QVERIFY(openHelpWindows().isEmpty());
+    }
+
+private:
+    std::unique_ptr<TFrmPrincipal> window_;
+};
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
