@@ -1,0 +1,58 @@
+# Installs the build tree into PREFIX and checks that exactly the expected files land where desktops,
+# man and the shell look for them, and that the installed converter runs.
+# Run with -DBUILD_DIR -DPREFIX -DBINDIR -DDATADIR -DMANDIR -DGUI -DVERSION.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
+
+set(expected ${BINDIR}/verolune-convert ${MANDIR}/man1/verolune-convert.1)
+set(icon_sizes 16 32 48 64 128 256)
+if(GUI)
+    list(APPEND expected
+        ${BINDIR}/verolune
+        ${DATADIR}/applications/io.github.verolune.Verolune.desktop
+        ${DATADIR}/metainfo/io.github.verolune.Verolune.metainfo.xml)
+    foreach(size IN LISTS icon_sizes)
+        list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/verolune.png)
+    endforeach()
+endif()
+
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    list(JOIN installed "\n  " installed_text)
+    list(JOIN expected "\n  " expected_text)
+    message(FATAL_ERROR "installed:\n  ${installed_text}\nexpected:\n  ${expected_text}")
+endif()
+
+# A theme folder is chosen by size, so an icon in the wrong folder is drawn blurred or not found.
+if(GUI)
+    foreach(size IN LISTS icon_sizes)
+        set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/verolune.png")
+        file(READ "${icon}" header LIMIT 24 HEX)
+        string(SUBSTRING "${header}" 0 16 signature)
+        string(SUBSTRING "${header}" 32 8 width_hex)
+        string(SUBSTRING "${header}" 40 8 height_hex)
+        math(EXPR width "0x${width_hex}")
+        math(EXPR height "0x${height_hex}")
+        if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+            message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (${width}x${height})")
+        endif()
+    endforeach()
+endif()
+
+execute_process(
+    COMMAND "${PREFIX}/${BINDIR}/verolune-convert" --version
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT output STREQUAL "verolune-convert ${VERSION}\n")
+    message(FATAL_ERROR "the installed verolune-convert --version gave ${result}:\n${output}${errors}")
+endif()
