@@ -2,7 +2,7 @@
 # packages that are missing first, so they work on a fresh machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize bench format clean
+.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package format clean
 
 all: build
 
@@ -18,17 +18,51 @@ run: build
 
 test: build
 	ctest --preset default
+	@grep -h '^Differential:' build/Testing/Temporary/LastTest.log || echo 'Differential: no comparison ran'
+	@$(MAKE) --no-print-directory test-m32
+	@$(MAKE) --no-print-directory test-fuzz
 
 test-sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize
 
+# The engine's tests built for 32-bit x86, where the arithmetic runs on the x87. A kernel that
+# cannot start 32-bit programs leaves them to QEMU's user-mode emulator, the preset's default.
+test-m32: deps
+	mkdir -p build-m32
+	echo 'int main() {}' | g++ -m32 -x c++ - -o build-m32/native-probe
+	cmake --preset engine-m32 $$(build-m32/native-probe 2>/dev/null && echo -DCMAKE_CROSSCOMPILING_EMULATOR=)
+	cmake --build --preset engine-m32 --parallel $(JOBS)
+	ctest --preset engine-m32
+
+# The libFuzzer targets, built with clang in build-fuzz/. As tests, each fuzzes for 30 seconds.
+fuzz-build: deps
+	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz --parallel $(JOBS)
+
+test-fuzz: fuzz-build
+	ctest --test-dir build-fuzz --output-on-failure --parallel 2
+
+# Fuzzes each target for FUZZ_SECONDS, one after the other. New inputs go to
+# build-fuzz/corpus/<target>/, failing ones to build-fuzz/artifacts/<target>/.
+FUZZ_SECONDS ?= 600
+fuzz: fuzz-build
+	for target in fuzz_integer_text fuzz_convert_command; do \
+	    build-fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	        -artifact_prefix=build-fuzz/artifacts/$$target/ build-fuzz/corpus/$$target fuzz/corpus/$$target \
+	        || exit 1; \
+	done
+
 bench: build
 	./build/bench/verolune-bench-engine
+
+# The Debian package, in build/: verolune_<version>_<arch>.deb.
+package: build
+	cmake --build --preset default --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-m32 build-fuzz

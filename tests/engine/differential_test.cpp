@@ -2,7 +2,7 @@
 // random sample of conversions: effective XP, fraction and result must agree bit for bit.
 #include <gtest/gtest.h>
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 
 #include <bit>
 #include <cstdint>

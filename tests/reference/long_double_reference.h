@@ -1,9 +1,9 @@
-// One class's conversion written out plainly in the x86-64 hardware's 80-bit long double, one
-// rounding per operation: the yardstick for the engine's software extended type. Only for
-// x86-64, where long double is that format; never part of the program.
+// One class's conversion written out plainly in the x86 hardware's 80-bit long double, one
+// rounding per operation: the yardstick for the engine's software extended type. Only for x86
+// (64- and 32-bit), where long double is that format; never part of the program.
 #pragma once
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@
 
 namespace verolune::reference {
 
-static_assert(sizeof(long double) >= 10, "x86-64 long double is the 80-bit extended format");
+static_assert(sizeof(long double) >= 10, "x86 long double is the 80-bit extended format");
 
 struct Conversion {
     int level; // 20: the level-20 outcome, nothing else is set
