@@ -22,11 +22,14 @@ void EtchedFrameStyle::drawPrimitive(
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QRect frame = option->rect.adjusted(0, 0, -2, -2);
-    painter->save();
-    painter->setPen(option->palette.color(QPalette::Dark));
-    painter->drawRect(frame);
-    painter->setPen(option->palette.color(QPalette::Light));
-    painter->drawRect(frame.translated(1, 1));
-    painter->restore();
+    // Filled one-pixel bands rather than pen strokes, so the lines stay even at any scale.
+    const QRect frame = option->rect.adjusted(0, 0, -1, -1);
+    const auto outline = [painter](const QRect& box, const QColor& colour) {
+        painter->fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+        painter->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+        painter->fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+        painter->fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    };
+    outline(frame.adjusted(1, 1, 0, 0), option->palette.color(QPalette::Light));
+    outline(frame.adjusted(0, 0, -1, -1), option->palette.color(QPalette::Dark));
 }
