@@ -18,9 +18,25 @@
 
 namespace {
 
-bool isDigit(QChar key)
+// The number fields' filter: digits, Backspace and Enter pass; any other character is discarded.
+void keepDigitsOnly(QChar& key)
 {
-    return key >= QLatin1Char('0') && key <= QLatin1Char('9');
+    const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
+    if (!digit && key != QChar(TypedCharacter::kBackspace) && key != QChar(TypedCharacter::kEnter)) {
+        key = QChar();
+    }
+}
+
+// Fills the list below with the items of the list above other than its choice, none chosen.
+void offerTheOthers(const QComboBox* above, QComboBox* below)
+{
+    below->clear();
+    for (int index = 0; index < above->count(); ++index) {
+        if (above->itemText(index) != above->currentText()) {
+            below->addItem(above->itemText(index));
+        }
+    }
+    below->setCurrentIndex(-1);
 }
 
 // Runs a handler behind the application's error report.
@@ -114,25 +130,13 @@ void TFrmPrincipal::RG2TipoClick()
 
 void TFrmPrincipal::CB2Cla1Change()
 {
-    CB2Cla2->clear();
     CB2Cla3->clear();
-    for (int index = 0; index < CB2Cla1->count(); ++index) {
-        if (CB2Cla1->itemText(index) != CB2Cla1->currentText()) {
-            CB2Cla2->addItem(CB2Cla1->itemText(index));
-        }
-    }
-    CB2Cla2->setCurrentIndex(-1);
+    offerTheOthers(CB2Cla1, CB2Cla2);
 }
 
 void TFrmPrincipal::CB2Cla2Change()
 {
-    CB2Cla3->clear();
-    for (int index = 0; index < CB2Cla2->count(); ++index) {
-        if (CB2Cla2->itemText(index) != CB2Cla2->currentText()) {
-            CB2Cla3->addItem(CB2Cla2->itemText(index));
-        }
-    }
-    CB2Cla3->setCurrentIndex(-1);
+    offerTheOthers(CB2Cla2, CB2Cla3);
 }
 
 void TFrmPrincipal::CB2Cla1KeyPress(QObject* sender, QChar& key)
@@ -152,9 +156,7 @@ void TFrmPrincipal::CB2Cla1KeyPress(QObject* sender, QChar& key)
 
 void TFrmPrincipal::Edt2Xp1KeyPress(QObject* sender, QChar& key)
 {
-    if (!isDigit(key) && key != QChar(TypedCharacter::kBackspace) && key != QChar(TypedCharacter::kEnter)) {
-        key = QChar();
-    }
+    keepDigitsOnly(key);
     if (key != QChar(TypedCharacter::kEnter)) {
         return;
     }
@@ -170,9 +172,7 @@ void TFrmPrincipal::Edt2Xp1KeyPress(QObject* sender, QChar& key)
 
 void TFrmPrincipal::Edt2Bo1KeyPress(QObject* sender, QChar& key)
 {
-    if (!isDigit(key) && key != QChar(TypedCharacter::kBackspace) && key != QChar(TypedCharacter::kEnter)) {
-        key = QChar();
-    }
+    keepDigitsOnly(key);
     if (key != QChar(TypedCharacter::kEnter)) {
         return;
     }

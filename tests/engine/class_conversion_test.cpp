@@ -212,13 +212,18 @@ TEST(ClassConversionError, TheMessageKeepsAPastedNul)
 {
     using namespace std::string_literals;
     RecordingView view;
-    view.rows[0] = {"Guerreiro", "5\0"s "0", "0"};
+    view.rows[0] = {"Guerreiro",
+        "5\0"s
+        "0",
+        "0"};
     Converter converter(view);
     try {
         converter.convert();
         FAIL() << "converted";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.message(), "'5\0"s "0' is not a valid integer value");
+        EXPECT_EQ(error.message(),
+            "'5\0"s
+            "0' is not a valid integer value");
     }
 }
 

@@ -96,9 +96,8 @@ private slots:
 
     void init()
     {
-        window_ = std::make_unique<TFrmPrincipal>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_ = showMainWindow();
+        QVERIFY(window_);
         modals_ = std::make_unique<ModalAnswerer>();
     }
 

@@ -174,9 +174,8 @@ private slots:
 
     void init()
     {
-        window_ = std::make_unique<TFrmPrincipal>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_ = MainWindowDriver::showMainWindow();
+        QVERIFY(window_);
     }
 
     void cleanup()

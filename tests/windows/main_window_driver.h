@@ -7,12 +7,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "flat_button.h"
 
 namespace MainWindowDriver {
+
+// A fresh main window, shown and active as a user first sees it; null if it never became active.
+inline std::unique_ptr<TFrmPrincipal> showMainWindow()
+{
+    auto window = std::make_unique<TFrmPrincipal>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        return nullptr;
+    }
+    return window;
+}
 
 inline void chooseType(TFrmPrincipal& window, int type)
 {
