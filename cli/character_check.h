@@ -7,12 +7,9 @@
 #include <string>
 
 #include "class_texts.h"
+#include "form_limits.h"
 
 namespace verolune::cli {
-
-// The window's field lengths, in characters.
-inline constexpr std::size_t kXpMaxLength = 8;
-inline constexpr std::size_t kBonusMaxLength = 2;
 
 // The eight class names in list order, separated by ", ".
 std::string classNameList();

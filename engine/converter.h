@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace verolune {
+#include "form_limits.h"
 
-// A row of the second-edition grid: 0, 1 or 2.
-using ClassRow = std::uint8_t;
-inline constexpr int kRowCount = 3;
+namespace verolune {
 
 // What the notice says when a needed field is empty.
 inline constexpr std::string_view kNoticeText = "Preencha todos os campos!!";

@@ -76,12 +76,4 @@ std::string IntToStr(std::int32_t value)
     return std::to_string(value);
 }
 
-std::string errorReportText(std::string message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        message += '.';
-    }
-    return message;
-}
-
 } // namespace verolune

@@ -57,6 +57,7 @@ TFrmPrincipal::TFrmPrincipal(QWidget* parent)
     createComponents();
     setTabOrder();
     connectHandlers();
+    RG2TipoClick(); // "Simples" is chosen: rows 1 and 2 start disabled
     FormCreate();
     FormStyle::centreOnScreen(this);
     RG2TipoItems->button(0)->setFocus();

@@ -10,6 +10,7 @@
 #include "class_list.h"
 #include "etched_frame_style.h"
 #include "flat_button.h"
+#include "form_limits.h"
 #include "form_style.h"
 #include "xp_tables.h"
 
@@ -18,8 +19,6 @@ namespace {
 const QString kClassHint = QStringLiteral("Selecione a classe do personagem");
 const QString kXpHint = QStringLiteral("Digite aqui o XP obtido pelo personagem na classe à esquerda");
 const QString kBonusHint = QStringLiteral("Digite aqui o bônus em % que seu personagem tem em cima de seu XP");
-constexpr int kXpMaxLength = 8;
-constexpr int kBonusMaxLength = 2;
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
 {
@@ -45,12 +44,12 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
 }
 
 QLineEdit* edit(
-    QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint, int maxLength)
+    QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint, std::size_t maxLength)
 {
     auto* edit = place(new QLineEdit(text, parent), name, geometry);
     edit->setFont(FormStyle::sans());
     edit->setToolTip(hint);
-    edit->setMaxLength(maxLength);
+    edit->setMaxLength(static_cast<int>(maxLength));
     return edit;
 }
 
@@ -160,28 +159,22 @@ void TFrmPrincipal::createGrid()
         CB2Cla1->addItem(QString::fromUtf8(name));
     }
     CB2Cla1->setCurrentIndex(-1);
-    Edt2Xp1 = edit(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, {}, kXpHint, kXpMaxLength);
-    Edt2Bo1 = edit(GB2Edicao, "Edt2Bo1", {272, 88, 49, 21}, QStringLiteral("0"), kBonusHint, kBonusMaxLength);
+    Edt2Xp1 = edit(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
+    Edt2Bo1 = edit(GB2Edicao, "Edt2Bo1", {272, 88, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
 
     Lbl2Cla2 = label(GB2Edicao, "Lbl2Cla2", {16, 120, 89, 13}, QStringLiteral("Classe secundária:"));
     Lbl2Xp2 = label(GB2Edicao, "Lbl2Xp2", {136, 120, 119, 13}, QStringLiteral("Experiência (secundária):"));
     Lbl2Bo2 = label(GB2Edicao, "Lbl2Bo2", {272, 120, 50, 13}, QStringLiteral("Bônus (%):"));
     CB2Cla2 = classList(GB2Edicao, "CB2Cla2", {16, 136, 105, 21});
-    Edt2Xp2 = edit(GB2Edicao, "Edt2Xp2", {136, 136, 121, 21}, {}, kXpHint, kXpMaxLength);
-    Edt2Bo2 = edit(GB2Edicao, "Edt2Bo2", {272, 136, 49, 21}, QStringLiteral("0"), kBonusHint, kBonusMaxLength);
+    Edt2Xp2 = edit(GB2Edicao, "Edt2Xp2", {136, 136, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
+    Edt2Bo2 = edit(GB2Edicao, "Edt2Bo2", {272, 136, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
 
     Lbl2Cla3 = label(GB2Edicao, "Lbl2Cla3", {16, 168, 74, 13}, QStringLiteral("Classe terciária:"));
     Lbl2Xp3 = label(GB2Edicao, "Lbl2Xp3", {136, 168, 104, 13}, QStringLiteral("Experiência (terciária):"));
     Lbl2Bo3 = label(GB2Edicao, "Lbl2Bo3", {272, 168, 50, 13}, QStringLiteral("Bônus (%):"));
     CB2Cla3 = classList(GB2Edicao, "CB2Cla3", {16, 184, 105, 21});
-    Edt2Xp3 = edit(GB2Edicao, "Edt2Xp3", {136, 184, 121, 21}, {}, kXpHint, kXpMaxLength);
-    Edt2Bo3 = edit(GB2Edicao, "Edt2Bo3", {272, 184, 49, 21}, QStringLiteral("0"), kBonusHint, kBonusMaxLength);
-
-    for (const int row : {1, 2}) {
-        for (QWidget* component : rowComponents(row)) {
-            component->setEnabled(false);
-        }
-    }
+    Edt2Xp3 = edit(GB2Edicao, "Edt2Xp3", {136, 184, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
+    Edt2Bo3 = edit(GB2Edicao, "Edt2Bo3", {272, 184, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
 }
 
 void TFrmPrincipal::createResultBox()
