@@ -1,60 +1,96 @@
-# The two set-up commands of the README: `make run` and `make test`. Each installs the Debian
-# packages that are missing first, so they work on a fresh machine.
+# The README's commands. Each first installs the Debian packages it needs that are missing
+# (tools/install-deps), so they work on a fresh Debian 12 machine.
+#   make run     build and start the program
+#   make test    the quick tests, after every change
+#   make check   everything CI runs
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package format clean
+.PHONY: all build run test check check-build check-tests test-sanitize test-m32 fuzz-build fuzz-timed \
+        fuzz lint bench package format clean
 
 all: build
 
-deps:
-	@tools/install-deps
-
-build: deps
+build:
+	@tools/install-deps run
 	cmake --preset default
 	cmake --build --preset default --parallel $(JOBS)
 
 run: build
 	./build/app/verolune
 
-test: build
+# Engine, window, command-line, help and packaging tests, and each fuzz target over its seed corpus
+# once. The build is configured as for `make run`, with the tests' packages added.
+test:
+	@tools/install-deps test
+	cmake --preset default
+	cmake --build --preset default --parallel $(JOBS)
 	ctest --preset default
 	@grep -h '^Differential:' build/Testing/Temporary/LastTest.log || echo 'Differential: no comparison ran'
-	@$(MAKE) --no-print-directory test-m32
-	@$(MAKE) --no-print-directory test-fuzz
 
-test-sanitize: deps
+# Everything: the quick tests in a build with warnings as errors and the benchmarks compiled, with
+# the tests that need the fuller tool set; then the sanitizers, the 32-bit engine, fuzzing for a
+# while, lint, and the installation of the package on this machine (needs root).
+check:
+	@tools/install-deps check
+	@$(MAKE) --no-print-directory check-tests
+	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-m32
+	@$(MAKE) --no-print-directory fuzz-timed
+	@$(MAKE) --no-print-directory lint
+
+check-build:
+	cmake --preset ci
+	cmake --build --preset ci --parallel $(JOBS)
+
+check-tests: check-build
+	ctest --preset ci
+	@grep -h '^Differential:' build-ci/Testing/Temporary/LastTest.log || echo 'Differential: no comparison ran'
+
+test-sanitize:
+	@tools/install-deps check
 	cmake --preset sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize
 
 # The engine's tests built for 32-bit x86, where the arithmetic runs on the x87. A kernel that
 # cannot start 32-bit programs leaves them to QEMU's user-mode emulator, the preset's default.
-test-m32: deps
+test-m32:
+	@tools/install-deps check
 	mkdir -p build-m32
 	echo 'int main() {}' | g++ -m32 -x c++ - -o build-m32/native-probe
 	cmake --preset engine-m32 $$(build-m32/native-probe 2>/dev/null && echo -DCMAKE_CROSSCOMPILING_EMULATOR=)
 	cmake --build --preset engine-m32 --parallel $(JOBS)
 	ctest --preset engine-m32
 
-# The libFuzzer targets, built with clang in build-fuzz/. As tests, each fuzzes for 30 seconds.
-fuzz-build: deps
+# The libFuzzer targets, built with clang in build-fuzz/.
+fuzz-build:
+	@tools/install-deps check
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz --parallel $(JOBS)
 
-test-fuzz: fuzz-build
+# Each target fuzzes for 30 seconds from its seeds, as a test.
+fuzz-timed: fuzz-build
 	ctest --test-dir build-fuzz --output-on-failure --parallel 2
 
 # Fuzzes each target for FUZZ_SECONDS, one after the other. New inputs go to
 # build-fuzz/corpus/<target>/, failing ones to build-fuzz/artifacts/<target>/.
 FUZZ_SECONDS ?= 600
 fuzz: fuzz-build
-	for target in fuzz_integer_text fuzz_convert_command; do \
+	for target in $$(sed -n 's/^verolune_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/targets.cmake); do \
 	    build-fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	        -artifact_prefix=build-fuzz/artifacts/$$target/ build-fuzz/corpus/$$target fuzz/corpus/$$target \
 	        || exit 1; \
 	done
 
-bench: build
+# clang-tidy with the committed .clang-tidy over the project's own sources, in the ci build's
+# compilation database.
+lint: check-build
+	tools/lint build-ci
+
+bench:
+	@tools/install-deps check
+	cmake --preset default -DVEROLUNE_BENCHMARKS=ON
+	cmake --build --preset default --parallel $(JOBS)
 	./build/bench/verolune-bench-engine
 
 # The Debian package, in build/: verolune_<version>_<arch>.deb.
@@ -65,4 +101,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-m32 build-fuzz
+	rm -rf build build-ci build-sanitize build-m32 build-fuzz

@@ -6,7 +6,7 @@
 
 namespace verolune::cli {
 
-class InputError : public std::runtime_error {
+class InputError final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -8,7 +8,7 @@
 namespace verolune {
 
 // A text that is not a value the conversion can use. Its message is shown to the user as it is.
-class ConversionError : public std::runtime_error {
+class ConversionError final : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& message)
         : std::runtime_error(message)

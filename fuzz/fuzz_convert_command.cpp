@@ -123,7 +123,9 @@ void checkOutcome(const CharacterInput& character, const Outcome& outcome)
     }
     const int rows = character.type + 1;
     if (anyNeededFieldEmpty(character, rows)) {
-        FUZZ_CHECK((outcome == Outcome{.notices = 1}));
+        Outcome noticeOnly;
+        noticeOnly.notices = 1;
+        FUZZ_CHECK(outcome == noticeOnly);
         return;
     }
     FUZZ_CHECK(outcome.notices == 0);

@@ -19,9 +19,9 @@ public:
     // Creates a fresh notice, shows it modally and frees it once it is closed.
     static void showModal();
 
-    QLabel* Image1;
-    FlatButton* SBOk;
-    QLabel* Label1;
+    QLabel* Image1 = nullptr;
+    FlatButton* SBOk = nullptr;
+    QLabel* Label1 = nullptr;
 
 public slots:
     void reject() override; // Esc and the window manager cannot close it

@@ -16,7 +16,7 @@ QUrl targetOf(const QJsonObject& entry, const QUrl& base)
 QList<HelpTopic> topicsOf(const QJsonArray& entries, const QUrl& base)
 {
     QList<HelpTopic> topics;
-    for (const QJsonValue& value : entries) {
+    for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         topics.append({entry.value(QLatin1String("title")).toString(), targetOf(entry, base),
             topicsOf(entry.value(QLatin1String("sections")).toArray(), base)});
@@ -27,7 +27,7 @@ QList<HelpTopic> topicsOf(const QJsonArray& entries, const QUrl& base)
 QList<HelpKeyword> keywordsOf(const QJsonArray& entries, const QUrl& base)
 {
     QList<HelpKeyword> keywords;
-    for (const QJsonValue& value : entries) {
+    for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         keywords.append({entry.value(QLatin1String("keyword")).toString(), targetOf(entry, base)});
     }
