@@ -1,10 +1,9 @@
-// The program icon, a sword over a red and grey ring: smooth at 48 pixels and up, pixel art at 32
-// and 16.
-#include <QConicalGradient>
-#include <QLinearGradient>
-#include <QRadialGradient>
+// The program icon, a sword over a red and grey ring: drawn from icon.svg at 48 pixels and up, and
+// at 32 and 16 as pixel art painted here from the same geometry.
+#include <QSvgRenderer>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "ico_writer.h"
@@ -15,7 +14,7 @@ namespace art {
 
 namespace {
 
-// Shared by the smooth and the pixel-art renderings, in a 256-unit box. The
+// The geometry of icon.svg, in its 256-unit box, for the pixel-art renderings. The
 // sword is described along its own axis: u from the tip (upper left) to the
 // pommel (lower right), v across.
 struct IconShape {
@@ -52,118 +51,13 @@ IconShape boldIconShape(int size)
     return s;
 }
 
-void paintIconArt(QPainter& p)
-{
-    const IconShape s;
-    const QColor edge(34, 20, 20);
-    const double ow = 8.0;
-
-    // Ring, lower left: red band between grey steel rims.
-    QPainterPath ring;
-    ring.addEllipse(s.ringCentre, s.ringOuter, s.ringOuter);
-    QPainterPath hole;
-    hole.addEllipse(s.ringCentre, s.ringInner, s.ringInner);
-    ring = ring.subtracted(hole);
-    p.setPen(QPen(edge, ow));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(ring);
-    QConicalGradient steel(s.ringCentre, 135); // bright towards the upper left
-    steel.setColorAt(0.0, QColor(250, 252, 255));
-    steel.setColorAt(0.25, QColor(160, 166, 178));
-    steel.setColorAt(0.5, QColor(84, 88, 102));
-    steel.setColorAt(0.75, QColor(160, 166, 178));
-    steel.setColorAt(1.0, QColor(250, 252, 255));
-    p.setPen(Qt::NoPen);
-    p.setBrush(steel);
-    p.drawPath(ring);
-    QPainterPath band;
-    band.addEllipse(s.ringCentre, s.ringOuter - s.outerRim, s.ringOuter - s.outerRim);
-    QPainterPath bandHole;
-    bandHole.addEllipse(s.ringCentre, s.ringInner + s.innerRim, s.ringInner + s.innerRim);
-    band = band.subtracted(bandHole);
-    p.setPen(QPen(withAlpha(edge, 0.6), 2.0));
-    QRadialGradient red(s.ringCentre - QPointF(26, 26), s.ringOuter * 1.5);
-    red.setColorAt(0.0, QColor(250, 104, 80));
-    red.setColorAt(0.45, QColor(206, 32, 32));
-    red.setColorAt(1.0, QColor(110, 8, 14));
-    p.setBrush(red);
-    p.drawPath(band);
-
-    // Sword along the diagonal.
-    QPainterPath blade;
-    blade.moveTo(s.tipU, 0);
-    blade.lineTo(s.shoulderU, -s.bladeHalf);
-    blade.lineTo(s.guardFromU + 2, -s.bladeHalf);
-    blade.lineTo(s.guardFromU + 2, s.bladeHalf);
-    blade.lineTo(s.shoulderU, s.bladeHalf);
-    blade.closeSubpath();
-    QPainterPath grip;
-    grip.addRoundedRect(QRectF(s.gripFromU - 2, -s.gripHalf, s.gripToU - s.gripFromU + 4, 2 * s.gripHalf), 4, 4);
-    QPainterPath guard;
-    guard.addRoundedRect(QRectF(s.guardFromU, -s.guardHalf, s.guardToU - s.guardFromU, 2 * s.guardHalf), 7, 7);
-    QPainterPath pommel;
-    pommel.addEllipse(QPointF(s.pommelU, 0), s.pommelR, s.pommelR);
-    const QTransform alongDiagonal = QTransform().translate(128, 128).rotate(45);
-
-    // The sword casts a soft shadow on the ring.
-    const QPainterPath silhouette = alongDiagonal.map(blade.united(grip).united(guard).united(pommel));
-    for (double k : {1.0, 0.6}) {
-        p.setBrush(withAlpha(Qt::black, 0.22));
-        p.drawPath(silhouette.translated(9 * k, 11 * k).intersected(ring));
-    }
-
-    p.save();
-    p.setTransform(alongDiagonal, true);
-    p.setPen(QPen(edge, ow, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(edge);
-    for (const QPainterPath* part : {&blade, &grip, &guard, &pommel})
-        p.drawPath(*part);
-    p.setPen(Qt::NoPen);
-    // Blade: one bevel lit, the other in shade, a fuller down the middle.
-    QLinearGradient steelBlade(0, -s.bladeHalf, 0, s.bladeHalf);
-    steelBlade.setColorAt(0.0, QColor(252, 253, 255));
-    steelBlade.setColorAt(0.46, QColor(206, 212, 222));
-    steelBlade.setColorAt(0.54, QColor(140, 146, 160));
-    steelBlade.setColorAt(1.0, QColor(100, 104, 118));
-    p.setBrush(steelBlade);
-    p.drawPath(blade);
-    p.setPen(QPen(QColor(92, 96, 110), 3.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(s.shoulderU + 14, 0), QPointF(s.guardFromU - 8, 0));
-    p.setPen(Qt::NoPen);
-
-    QLinearGradient leather(0, -s.gripHalf, 0, s.gripHalf);
-    leather.setColorAt(0.0, QColor(160, 100, 54));
-    leather.setColorAt(1.0, QColor(72, 38, 16));
-    p.setBrush(leather);
-    p.drawPath(grip);
-    p.setPen(QPen(QColor(56, 28, 12), 2.6));
-    for (double u = s.gripFromU + 6; u < s.gripToU; u += 10)
-        p.drawLine(QPointF(u, -s.gripHalf), QPointF(u + 5, s.gripHalf));
-    p.setPen(Qt::NoPen);
-
-    QLinearGradient gold(0, -s.guardHalf, 0, s.guardHalf);
-    gold.setColorAt(0.0, QColor(255, 246, 150));
-    gold.setColorAt(0.45, QColor(246, 198, 30));
-    gold.setColorAt(1.0, QColor(168, 106, 0));
-    p.setBrush(gold);
-    p.drawPath(guard);
-    QRadialGradient ball(QPointF(s.pommelU, 0), s.pommelR, QPointF(s.pommelU - 6, -6));
-    ball.setColorAt(0.0, QColor(255, 250, 180));
-    ball.setColorAt(0.6, QColor(242, 190, 24));
-    ball.setColorAt(1.0, QColor(160, 100, 0));
-    p.setBrush(ball);
-    p.drawPath(pommel);
-    p.restore();
-}
-
-QImage renderIconSmooth(int size)
+QImage renderIconSmooth(QSvgRenderer& svg, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.scale(size / 256.0, size / 256.0);
-    paintIconArt(p);
+    svg.render(&p, QRectF(0, 0, size, size));
     p.end();
     return image;
 }
@@ -274,10 +168,15 @@ QImage renderIconPixel(int size)
 
 bool writeIcons(const QDir& dir)
 {
+    QSvgRenderer svg(QStringLiteral(":/art/icon.svg"));
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "cannot read the icon's SVG file\n");
+        return false;
+    }
     bool ok = true;
     std::vector<QImage> forIco;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QImage icon = size <= 32 ? renderIconPixel(size) : renderIconSmooth(size);
+        const QImage icon = size <= 32 ? renderIconPixel(size) : renderIconSmooth(svg, size);
         ok = savePng(icon, dir.filePath(QStringLiteral("verolune-%1.png").arg(size))) && ok;
         if (size <= 48)
             forIco.push_back(icon);

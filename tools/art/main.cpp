@@ -44,9 +44,7 @@ std::vector<Picture> pictures()
                 return writePicture(dir, "aviso", {334, 132}, paintNotice);
             }},
         {"sobre", false,
-            [](const QDir& dir, const QDir&) {
-                return writePicture(dir, "sobre", {300, 364}, paintDragon);
-            }},
+            [](const QDir& dir, const QDir&) { return writeSvgPicture(dir, "sobre", ":/art/dragon.svg"); }},
         {"icon", false, [](const QDir&, const QDir& icons) { return writeIcons(icons); }},
     };
 }

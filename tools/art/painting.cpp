@@ -148,7 +148,10 @@ bool writeSvgPicture(const QDir& dir, const QString& name, const QString& svgFil
         std::fprintf(stderr, "cannot read %s\n", qPrintable(svgFile));
         return false;
     }
-    return writePicture(dir, name, svg.defaultSize(), [&svg](QPainter& p) { svg.render(&p); });
+    const QSize size = svg.defaultSize();
+    // Into the picture's own units: without bounds the renderer fills the device, which the
+    // painter's scale would then enlarge a second time.
+    return writePicture(dir, name, size, [&](QPainter& p) { svg.render(&p, QRectF(QPointF(0, 0), size)); });
 }
 
 QFont makeFont(const QString& family, double pixelSize, bool bold)

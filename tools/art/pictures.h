@@ -1,6 +1,6 @@
-// The pictures of the program, one file each: the framed windows' parchment and brass
-// (textures.cpp), the wooden plaques (plaques.cpp), the dragon of the about window (dragon.cpp) and
-// the program icon (icon.cpp).
+// The pictures painted in code, one file each: the framed windows' parchment and brass
+// (textures.cpp), the wooden plaques (plaques.cpp) and the program icon (icon.cpp, from icon.svg
+// and as pixel art). The about window's dragon is dragon.svg alone.
 #pragma once
 
 #include <QDir>
@@ -18,8 +18,6 @@ void paintNotice(QPainter& p);
 
 void paintPlaque(QPainter& p, const QRectF& r, const QStringList& lines, double pixelSize, std::uint32_t seed);
 void paintButton(QPainter& p, const QStringList& lines, std::uint32_t seed);
-
-void paintDragon(QPainter& p);
 
 // The icon at every size as PNG files, and the small sizes together as an ICO file.
 bool writeIcons(const QDir& dir);
