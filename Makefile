@@ -2,7 +2,7 @@
 # packages that are missing first, so they work on a fresh machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package format clean
+.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench check-art art package format clean
 
 all: build
 
@@ -54,6 +54,20 @@ fuzz: fuzz-build
 	        || exit 1; \
 	done
 
+# The artwork program (tools/art), built on its own in build-art/ since it needs Qt SVG: renders
+# every picture into a scratch folder and checks each one's size against the committed picture.
+check-art: deps
+	cmake -S tools/art -B build-art
+	cmake --build build-art --parallel $(JOBS)
+	ctest --test-dir build-art -L art --output-on-failure
+
+# Repaints the pictures named in ART (all when empty) into windows/art and app/icons.
+ART ?=
+art: deps
+	cmake -S tools/art -B build-art
+	cmake --build build-art --parallel $(JOBS)
+	build-art/verolune-art $(ART)
+
 bench: build
 	./build/bench/verolune-bench-engine
 
@@ -65,4 +79,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-m32 build-fuzz
+	rm -rf build build-sanitize build-m32 build-fuzz build-art
