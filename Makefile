@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: all build run test check check-build check-tests test-sanitize test-m32 fuzz-build fuzz-timed \
-        fuzz lint bench package format clean
+        fuzz lint bench check-art art package format clean
 
 all: build
 
@@ -37,6 +37,7 @@ check:
 	@$(MAKE) --no-print-directory test-m32
 	@$(MAKE) --no-print-directory fuzz-timed
 	@$(MAKE) --no-print-directory lint
+	@$(MAKE) --no-print-directory check-art
 
 check-build:
 	cmake --preset ci
@@ -87,6 +88,22 @@ fuzz: fuzz-build
 lint: check-build
 	tools/lint build-ci
 
+# The artwork program (tools/art), built on its own in build-art/ since it needs Qt SVG: renders
+# every picture into a scratch folder and checks them against the committed ones.
+check-art:
+	@tools/install-deps check
+	cmake -S tools/art -B build-art
+	cmake --build build-art --parallel $(JOBS)
+	ctest --test-dir build-art -L art --output-on-failure
+
+# Repaints the pictures named in ART (all when empty) into windows/art and app/icons.
+ART ?=
+art:
+	@tools/install-deps check
+	cmake -S tools/art -B build-art
+	cmake --build build-art --parallel $(JOBS)
+	build-art/verolune-art $(ART)
+
 bench:
 	@tools/install-deps check
 	cmake --preset default -DVEROLUNE_BENCHMARKS=ON
@@ -101,4 +118,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-sanitize build-m32 build-fuzz
+	rm -rf build build-ci build-sanitize build-m32 build-fuzz build-art

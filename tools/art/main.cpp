@@ -1,0 +1,113 @@
+// Paints Verolune's artwork: the windows' pictures as PNG files (1x and @2x) and the program icon.
+// Textures are painted from code with fixed seeds, the dragon and the icon from their SVG files,
+// so running it twice gives the same files.
+//
+// usage: verolune-art [--output <folder>] [picture...]   (no picture or "all": every one)
+
+#include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "painting.h"
+#include "pictures.h"
+
+namespace {
+
+struct Picture {
+    QString name;
+    bool lettering; // needs the Liberation fonts
+    std::function<bool(const QDir& artDir, const QDir& iconDir)> write;
+};
+
+std::vector<Picture> pictures()
+{
+    using namespace art;
+    auto button = [](QString name, QString line1, QString line2, std::uint32_t seed) {
+        return Picture{
+            name, true, [=](const QDir& dir, const QDir&) {
+                return writePicture(dir, name, {105, 28}, [&](QPainter& p) { paintButton(p, {line1, line2}, seed); });
+            }};
+    };
+    return {
+        {"principal", true,
+            [](const QDir& dir, const QDir&) {
+                return writePicture(dir, "principal", {405, 399}, paintMainWindow);
+            }},
+        button("botao_converter", "Converter", "Personagem", 11),
+        button("botao_limpar", "Limpar", "Campos", 23),
+        button("botao_sobre", "Sobre o", "Programa", 37),
+        {"aviso", true,
+            [](const QDir& dir, const QDir&) {
+                return writePicture(dir, "aviso", {334, 132}, paintNotice);
+            }},
+        {"sobre", false,
+            [](const QDir& dir, const QDir&) { return writeSvgPicture(dir, "sobre", ":/art/dragon.svg"); }},
+        {"icon", false, [](const QDir&, const QDir& icons) { return writeIcons(icons); }},
+    };
+}
+
+bool checkFonts()
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Liberation Serif")))
+        return true;
+    std::fprintf(stderr, "font \"Liberation Serif\" is not installed; the lettering would come out wrong\n");
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No screen needed: pictures are painted into images.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const std::vector<Picture> all = pictures();
+    QStringList names;
+    for (const Picture& picture : all)
+        names << picture.name;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Paints the program's pictures into the source tree, or into "
+                                                    "one folder with --output."));
+    parser.addHelpOption();
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write every picture into <folder>."), QStringLiteral("folder"));
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("picture"),
+        QStringLiteral("Pictures to make (none or \"all\": every one): ") + names.join(", "),
+        QStringLiteral("[picture...]"));
+    parser.process(app);
+
+    QStringList wanted = parser.positionalArguments();
+    if (wanted.isEmpty() || wanted.contains(QStringLiteral("all")))
+        wanted = names;
+    wanted.removeDuplicates();
+    for (const QString& name : wanted)
+        if (!names.contains(name)) {
+            std::fprintf(stderr, "unknown picture \"%s\"; the pictures are: %s, all\n", qPrintable(name),
+                qPrintable(names.join(", ")));
+            return 2;
+        }
+
+    const QDir artDir(parser.isSet(output) ? parser.value(output) : QStringLiteral(VEROLUNE_ART_DIR));
+    const QDir iconDir(parser.isSet(output) ? parser.value(output) : QStringLiteral(VEROLUNE_ICON_DIR));
+    if (!QDir().mkpath(artDir.path()) || !QDir().mkpath(iconDir.path())) {
+        std::fprintf(stderr, "cannot create the output folders\n");
+        return 1;
+    }
+
+    bool ok = true;
+    for (const Picture& picture : all) {
+        if (!wanted.contains(picture.name))
+            continue;
+        if (picture.lettering && !checkFonts())
+            return 1;
+        ok = picture.write(artDir, iconDir) && ok;
+    }
+    return ok ? 0 : 1;
+}
