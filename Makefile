@@ -2,7 +2,7 @@
 # packages that are missing first, so they work on a fresh machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package format clean
+.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package test-install format clean
 
 all: build
 
@@ -60,6 +60,11 @@ bench: build
 # The Debian package, in build/: verolune_<version>_<arch>.deb.
 package: build
 	cmake --build --preset default --target package
+
+# Installs that package on this machine, runs both programs, removes it and looks for leftovers.
+# It needs root (or sudo) and changes the system, so it is not part of `make test`.
+test-install: package
+	tests/packaging/install-and-remove build/verolune_*.deb
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
