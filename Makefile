@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: all build run test check check-build check-tests test-sanitize test-m32 fuzz-build fuzz-timed \
-        fuzz lint bench check-art art package format clean
+        fuzz lint bench check-art art package test-install check-install format clean
 
 all: build
 
@@ -38,6 +38,7 @@ check:
 	@$(MAKE) --no-print-directory fuzz-timed
 	@$(MAKE) --no-print-directory lint
 	@$(MAKE) --no-print-directory check-art
+	@$(MAKE) --no-print-directory check-install
 
 check-build:
 	cmake --preset ci
@@ -113,6 +114,16 @@ bench:
 # The Debian package, in build/: verolune_<version>_<arch>.deb.
 package: build
 	cmake --build --preset default --target package
+
+# Installs the package on this machine, runs both programs, removes it and looks for leftovers.
+# It needs root (or sudo) and changes the system, so it is not part of `make test`.
+test-install: package
+	tests/packaging/install-and-remove build/verolune_*.deb
+
+# The same with the package of `make check`'s build.
+check-install: check-build
+	cmake --build --preset ci --target package
+	tests/packaging/install-and-remove build-ci/verolune_*.deb
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,6 @@
 # Installs the build tree into PREFIX and checks that exactly the expected files land where desktops,
 # man and the shell look for them, and that the installed converter runs.
-# Run with -DBUILD_DIR -DPREFIX -DBINDIR -DDATADIR -DMANDIR -DGUI -DVERSION.
+# Run with -DBUILD_DIR -DPREFIX -DBINDIR -DDATADIR -DMANDIR -DDOCDIR -DGUI -DVERSION.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,13 +11,18 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
 endif()
 
-set(expected ${BINDIR}/verolune-convert ${MANDIR}/man1/verolune-convert.1)
+set(expected
+    ${BINDIR}/verolune-convert
+    ${MANDIR}/man1/verolune-convert.1.gz
+    ${DOCDIR}/copyright
+    ${DOCDIR}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
 if(GUI)
     list(APPEND expected
         ${BINDIR}/verolune
-        ${DATADIR}/applications/io.github.verolune.Verolune.desktop
-        ${DATADIR}/metainfo/io.github.verolune.Verolune.metainfo.xml)
+        ${MANDIR}/man1/verolune.1.gz
+        ${DATADIR}/applications/io.github.verolune.verolune.desktop
+        ${DATADIR}/metainfo/io.github.verolune.verolune.metainfo.xml)
     foreach(size IN LISTS icon_sizes)
         list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/verolune.png)
     endforeach()
