@@ -24,4 +24,7 @@ public:
     QLabel* Label6;
     QLabel* Label7;
     QLabel* Label8;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
