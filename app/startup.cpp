@@ -20,6 +20,9 @@ void prepare(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("verolune"));
     QApplication::setApplicationDisplayName(QLatin1String(kTitle));
+    // Names the desktop entry, so docks group the windows with their launcher; on X11 the entry's
+    // StartupWMClass names the window class, which is the application name.
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopEntry));
     HelpSystem::instance().setHelpFile(QLatin1String(kHelpFile));
     QApplication::setApplicationVersion(QStringLiteral(VEROLUNE_VERSION));
     // The windows' own face: nothing needs the system's default one, which would load as well.

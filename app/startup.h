@@ -8,6 +8,9 @@ namespace Startup {
 
 inline constexpr char kTitle[] = "Verolune";
 
+// The desktop entry installed with the program, without its ".desktop".
+inline constexpr char kDesktopEntry[] = "io.github.verolune.verolune";
+
 // The program's help file, compiled in with the windows.
 inline constexpr char kHelpFile[] = ":/help/verolune.json";
 

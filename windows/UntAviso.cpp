@@ -20,6 +20,7 @@ TFrmAviso::TFrmAviso(QWidget* parent)
     setWindowTitle(QStringLiteral("FrmAviso"));
     setFixedSize(358, 132);
     setFont(FormStyle::sans());
+    FormStyle::useDrawnColours(this);
     setModal(true);
 
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -30,6 +31,8 @@ TFrmAviso::TFrmAviso(QWidget* parent)
     SBOk->setObjectName(QStringLiteral("SBOk"));
     SBOk->setGeometry(137, 77, 81, 23);
     SBOk->setToolTip(QStringLiteral("OK"));
+    SBOk->setAccessibleName(QStringLiteral("OK")); // the plaque's words are painted, not a caption
+    SBOk->setAccessibleDescription(QStringLiteral("Fechar o aviso"));
     SBOk->setCursor(Qt::PointingHandCursor);
     connect(SBOk, &FlatButton::clicked, this, &TFrmAviso::SBOkClick);
 

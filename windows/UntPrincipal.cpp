@@ -54,6 +54,7 @@ TFrmPrincipal::TFrmPrincipal(QWidget* parent)
     setWindowTitle(QStringLiteral("Verolune"));
     setFixedSize(405, 399);
     setFont(FormStyle::sans());
+    FormStyle::useDrawnColours(this);
     createComponents();
     setTabOrder();
     connectHandlers();

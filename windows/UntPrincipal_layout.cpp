@@ -12,6 +12,7 @@
 #include "flat_button.h"
 #include "form_limits.h"
 #include "form_style.h"
+#include "number_field.h"
 #include "xp_tables.h"
 
 namespace {
@@ -43,45 +44,76 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
     return label;
 }
 
-QLineEdit* edit(
-    QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint, std::size_t maxLength)
+// The name a screen reader gives a field or list: its column's label with the row, as in
+// "Experiência (principal)".
+QString spokenName(const QString& column, int row)
 {
-    auto* edit = place(new QLineEdit(text, parent), name, geometry);
+    static const QString rows[]
+        = {QStringLiteral("principal"), QStringLiteral("secundária"), QStringLiteral("terciária")};
+    return QStringLiteral("%1 (%2)").arg(column, rows[row]);
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const QString& hint,
+    std::size_t maxLength, const QString& spoken)
+{
+    auto* edit = place(new NumberField(text, parent), name, geometry);
     edit->setFont(FormStyle::sans());
     edit->setToolTip(hint);
+    edit->setAccessibleName(spoken);
+    edit->setAccessibleDescription(hint);
     edit->setMaxLength(static_cast<int>(maxLength));
     return edit;
 }
 
-QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry)
+QLineEdit* xpField(QWidget* parent, const char* name, const QRect& geometry, int row)
 {
-    auto* field = place(new QLineEdit(parent), name, geometry);
+    return edit(
+        parent, name, geometry, {}, kXpHint, verolune::kXpMaxLength, spokenName(QStringLiteral("Experiência"), row));
+}
+
+QLineEdit* bonusField(QWidget* parent, const char* name, const QRect& geometry, int row)
+{
+    return edit(parent, name, geometry, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength,
+        spokenName(QStringLiteral("Bônus em %"), row));
+}
+
+QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry, const QString& spoken)
+{
+    auto* field = place(new NumberField({}, parent), name, geometry);
     field->setFont(FormStyle::sans());
     field->setReadOnly(true);
+    field->setAccessibleName(spoken);
     return field;
 }
 
-ClassList* classList(QWidget* parent, const char* name, const QRect& geometry)
+ClassList* classList(QWidget* parent, const char* name, const QRect& geometry, int row)
 {
     auto* list = place(new ClassList(parent), name, geometry);
     list->setFont(FormStyle::sans());
     list->setToolTip(kClassHint);
+    list->setAccessibleName(spokenName(QStringLiteral("Classe"), row));
+    list->setAccessibleDescription(kClassHint);
     list->setMaxVisibleItems(8);
     return list;
 }
 
-FlatButton* speedButton(QWidget* parent, const char* name, const QRect& geometry, const QString& hint)
+// Flat buttons say nothing a screen reader can use (their words are painted on the artwork, or a
+// single letter): each one is given the words on its plaque and its hint.
+FlatButton* speedButton(
+    QWidget* parent, const char* name, const QRect& geometry, const QString& words, const QString& hint)
 {
     auto* button = place(new FlatButton(parent), name, geometry);
     button->setToolTip(hint);
+    button->setAccessibleName(words);
+    button->setAccessibleDescription(hint);
     return button;
 }
 
 // The "X" and "?" buttons: white bold captions over the knobs of the frame.
-FlatButton* knobButton(
-    QWidget* parent, const char* name, const QRect& geometry, const QString& caption, const QString& hint)
+FlatButton* knobButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+    const QString& words, const QString& hint)
 {
-    auto* button = speedButton(parent, name, geometry, hint);
+    auto* button = speedButton(parent, name, geometry, words, hint);
     button->setText(caption);
     button->setFont(FormStyle::sans(11, true));
     QPalette palette = button->palette();
@@ -91,9 +123,10 @@ FlatButton* knobButton(
 }
 
 // A command button: a caption-less push area one pixel larger on every side than its face.
-FlatButton* commandButton(QWidget* parent, const char* name, const QRect& geometry, const QString& hint)
+FlatButton* commandButton(
+    QWidget* parent, const char* name, const QRect& geometry, const QString& words, const QString& hint)
 {
-    auto* button = speedButton(parent, name, geometry, hint);
+    auto* button = speedButton(parent, name, geometry, words, hint);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -113,14 +146,19 @@ void TFrmPrincipal::createComponents()
     // Creation order is painting order: each button's face lies under its push area.
     Image = picture(this, "Image", rect(), QStringLiteral("principal"));
     ImgConverter = picture(this, "ImgConverter", {264, 280, 105, 25}, QStringLiteral("botao_converter"));
-    SBFechar
-        = knobButton(this, "SBFechar", {374, 10, 17, 17}, QStringLiteral("X"), QStringLiteral("Fechar o Verolune"));
-    SBAjuda = knobButton(this, "SBAjuda", {374, 371, 17, 17}, QStringLiteral("?"), QStringLiteral("Ajuda"));
-    BtnConverter = commandButton(this, "BtnConverter", {263, 279, 107, 27}, QStringLiteral("Converter o personagem"));
+    SBFechar = knobButton(this, "SBFechar", {374, 10, 17, 17}, QStringLiteral("X"), QStringLiteral("Fechar"),
+        QStringLiteral("Fechar o Verolune"));
+    SBAjuda = knobButton(
+        this, "SBAjuda", {374, 371, 17, 17}, QStringLiteral("?"), QStringLiteral("Ajuda"), QStringLiteral("Ajuda"));
+    SBAjuda->setAccessibleDescription(QStringLiteral("Abrir a ajuda do Verolune")); // the hint only repeats the name
+    BtnConverter = commandButton(this, "BtnConverter", {263, 279, 107, 27}, QStringLiteral("Converter"),
+        QStringLiteral("Converter o personagem"));
     ImgLimpar = picture(this, "ImgLimpar", {264, 309, 105, 25}, QStringLiteral("botao_limpar"));
-    BtnLimpar = commandButton(this, "BtnLimpar", {263, 308, 107, 27}, QStringLiteral("Limpar todos os campos"));
+    BtnLimpar = commandButton(
+        this, "BtnLimpar", {263, 308, 107, 27}, QStringLiteral("Limpar"), QStringLiteral("Limpar todos os campos"));
     ImgSobre = picture(this, "ImgSobre", {264, 338, 105, 25}, QStringLiteral("botao_sobre"));
-    BtnSobre = commandButton(this, "BtnSobre", {263, 337, 107, 27}, QStringLiteral("Sobre o programa"));
+    BtnSobre = commandButton(
+        this, "BtnSobre", {263, 337, 107, 27}, QStringLiteral("Sobre"), QStringLiteral("Sobre o programa"));
 
     GB2Edicao = whiteGroup(this, "GB2Edicao", {32, 40, 337, 225}, QStringLiteral("AD&&D 2ª Edição"));
     GB2Edicao->setFont(FormStyle::sans(11, true));
@@ -154,35 +192,35 @@ void TFrmPrincipal::createGrid()
     Label7 = label(GB2Edicao, "Label7", {16, 72, 76, 13}, QStringLiteral("Classe principal:"));
     Label1 = label(GB2Edicao, "Label1", {136, 72, 106, 13}, QStringLiteral("Experiência (principal):"));
     Label12 = label(GB2Edicao, "Label12", {272, 72, 50, 13}, QStringLiteral("Bônus (%):"));
-    CB2Cla1 = classList(GB2Edicao, "CB2Cla1", {16, 88, 105, 21});
+    CB2Cla1 = classList(GB2Edicao, "CB2Cla1", {16, 88, 105, 21}, 0);
     for (const auto name : verolune::kClassNames) {
         CB2Cla1->addItem(QString::fromUtf8(name));
     }
     CB2Cla1->setCurrentIndex(-1);
-    Edt2Xp1 = edit(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
-    Edt2Bo1 = edit(GB2Edicao, "Edt2Bo1", {272, 88, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
+    Edt2Xp1 = xpField(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, 0);
+    Edt2Bo1 = bonusField(GB2Edicao, "Edt2Bo1", {272, 88, 49, 21}, 0);
 
     Lbl2Cla2 = label(GB2Edicao, "Lbl2Cla2", {16, 120, 89, 13}, QStringLiteral("Classe secundária:"));
     Lbl2Xp2 = label(GB2Edicao, "Lbl2Xp2", {136, 120, 119, 13}, QStringLiteral("Experiência (secundária):"));
     Lbl2Bo2 = label(GB2Edicao, "Lbl2Bo2", {272, 120, 50, 13}, QStringLiteral("Bônus (%):"));
-    CB2Cla2 = classList(GB2Edicao, "CB2Cla2", {16, 136, 105, 21});
-    Edt2Xp2 = edit(GB2Edicao, "Edt2Xp2", {136, 136, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
-    Edt2Bo2 = edit(GB2Edicao, "Edt2Bo2", {272, 136, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
+    CB2Cla2 = classList(GB2Edicao, "CB2Cla2", {16, 136, 105, 21}, 1);
+    Edt2Xp2 = xpField(GB2Edicao, "Edt2Xp2", {136, 136, 121, 21}, 1);
+    Edt2Bo2 = bonusField(GB2Edicao, "Edt2Bo2", {272, 136, 49, 21}, 1);
 
     Lbl2Cla3 = label(GB2Edicao, "Lbl2Cla3", {16, 168, 74, 13}, QStringLiteral("Classe terciária:"));
     Lbl2Xp3 = label(GB2Edicao, "Lbl2Xp3", {136, 168, 104, 13}, QStringLiteral("Experiência (terciária):"));
     Lbl2Bo3 = label(GB2Edicao, "Lbl2Bo3", {272, 168, 50, 13}, QStringLiteral("Bônus (%):"));
-    CB2Cla3 = classList(GB2Edicao, "CB2Cla3", {16, 184, 105, 21});
-    Edt2Xp3 = edit(GB2Edicao, "Edt2Xp3", {136, 184, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
-    Edt2Bo3 = edit(GB2Edicao, "Edt2Bo3", {272, 184, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
+    CB2Cla3 = classList(GB2Edicao, "CB2Cla3", {16, 184, 105, 21}, 2);
+    Edt2Xp3 = xpField(GB2Edicao, "Edt2Xp3", {136, 184, 121, 21}, 2);
+    Edt2Bo3 = bonusField(GB2Edicao, "Edt2Bo3", {272, 184, 49, 21}, 2);
 }
 
 void TFrmPrincipal::createResultBox()
 {
     Label4 = label(GB3Edicao, "Label4", {16, 24, 29, 13}, QStringLiteral("Nível:"));
     Label5 = label(GB3Edicao, "Label5", {80, 24, 58, 13}, QStringLiteral("Experiência:"));
-    Edt3Niv = resultField(GB3Edicao, "Edt3Niv", {16, 40, 49, 21});
-    Edt3Xp = resultField(GB3Edicao, "Edt3Xp", {80, 40, 121, 21});
+    Edt3Niv = resultField(GB3Edicao, "Edt3Niv", {16, 40, 49, 21}, QStringLiteral("Nível"));
+    Edt3Xp = resultField(GB3Edicao, "Edt3Xp", {80, 40, 121, 21}, QStringLiteral("Experiência"));
 }
 
 void TFrmPrincipal::setTabOrder()

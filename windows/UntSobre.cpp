@@ -29,6 +29,7 @@ TFrmSobre::TFrmSobre(QWidget* parent)
     setWindowTitle(QStringLiteral("Sobre o Verolune"));
     setFixedSize(300, 434);
     setFont(FormStyle::sans());
+    FormStyle::useDrawnColours(this);
     FormStyle::fillBackground(this, Qt::white);
 
     ImgSobreFundo->setObjectName(QStringLiteral("ImgSobreFundo"));
@@ -62,7 +63,12 @@ TFrmSobre::TFrmSobre(QWidget* parent)
         FormStyle::fitWidthToText(credit);
     }
     Label8->setWordWrap(true);
-    FormStyle::centreOnScreen(this);
+}
+
+void TFrmSobre::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormStyle::centreOnScreen(this); // with the frame the window now has
 }
 
 void TFrmSobre::showModal(QWidget* parent)

@@ -24,4 +24,7 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

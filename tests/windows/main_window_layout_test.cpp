@@ -100,24 +100,24 @@ private slots:
         row("Label1", "QLabel", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", "", true);
         row("Label12", "QLabel", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", "", true);
         row("CB2Cla1", "ClassList", "GB2Edicao", {16, 88, 105, 21}, "", kClassHint, true);
-        row("Edt2Xp1", "QLineEdit", "GB2Edicao", {136, 88, 121, 21}, "", kXpHint, true);
-        row("Edt2Bo1", "QLineEdit", "GB2Edicao", {272, 88, 49, 21}, "0", kBonusHint, true);
+        row("Edt2Xp1", "NumberField", "GB2Edicao", {136, 88, 121, 21}, "", kXpHint, true);
+        row("Edt2Bo1", "NumberField", "GB2Edicao", {272, 88, 49, 21}, "0", kBonusHint, true);
         row("Lbl2Cla2", "QLabel", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", "", false);
         row("Lbl2Xp2", "QLabel", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", "", false);
         row("Lbl2Bo2", "QLabel", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", "", false);
         row("CB2Cla2", "ClassList", "GB2Edicao", {16, 136, 105, 21}, "", kClassHint, false);
-        row("Edt2Xp2", "QLineEdit", "GB2Edicao", {136, 136, 121, 21}, "", kXpHint, false);
-        row("Edt2Bo2", "QLineEdit", "GB2Edicao", {272, 136, 49, 21}, "0", kBonusHint, false);
+        row("Edt2Xp2", "NumberField", "GB2Edicao", {136, 136, 121, 21}, "", kXpHint, false);
+        row("Edt2Bo2", "NumberField", "GB2Edicao", {272, 136, 49, 21}, "0", kBonusHint, false);
         row("Lbl2Cla3", "QLabel", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", "", false);
         row("Lbl2Xp3", "QLabel", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", "", false);
         row("Lbl2Bo3", "QLabel", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", "", false);
         row("CB2Cla3", "ClassList", "GB2Edicao", {16, 184, 105, 21}, "", kClassHint, false);
-        row("Edt2Xp3", "QLineEdit", "GB2Edicao", {136, 184, 121, 21}, "", kXpHint, false);
-        row("Edt2Bo3", "QLineEdit", "GB2Edicao", {272, 184, 49, 21}, "0", kBonusHint, false);
+        row("Edt2Xp3", "NumberField", "GB2Edicao", {136, 184, 121, 21}, "", kXpHint, false);
+        row("Edt2Bo3", "NumberField", "GB2Edicao", {272, 184, 49, 21}, "0", kBonusHint, false);
         row("Label4", "QLabel", "GB3Edicao", {16, 24, 29, 13}, "Nível:", "", true);
         row("Label5", "QLabel", "GB3Edicao", {80, 24, 58, 13}, "Experiência:", "", true);
-        row("Edt3Niv", "QLineEdit", "GB3Edicao", {16, 40, 49, 21}, "", "", true);
-        row("Edt3Xp", "QLineEdit", "GB3Edicao", {80, 40, 121, 21}, "", "", true);
+        row("Edt3Niv", "NumberField", "GB3Edicao", {16, 40, 49, 21}, "", "", true);
+        row("Edt3Xp", "NumberField", "GB3Edicao", {80, 40, 121, 21}, "", "", true);
     }
 
     void components()

@@ -55,6 +55,7 @@ bool HelpSystem::showFinder()
             return false;
         }
         window_ = new HelpWindow(*help);
+        window_->placeBeside(QApplication::activeWindow());
     }
     if (window_->isMinimized()) {
         window_->showNormal();

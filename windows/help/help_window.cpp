@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "form_style.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int kTargetRole = Qt::UserRole;
 constexpr int kPagePixels = 15; // reading size of the pages
 constexpr int kFinderPixels = 13;
+constexpr QSize kWantedSize(980, 660);
+constexpr int kNarrowestWidth = 640; // still shows the finder beside a readable page
 
 // Folded for matching: "bonus" finds "Bônus", as players often type without accents.
 QString folded(const QString& text)
@@ -81,6 +85,12 @@ HelpWindow::HelpWindow(const HelpFile& help, QWidget* parent)
     page_->setFont(FormStyle::sans(kPagePixels));
     page_->setOpenExternalLinks(true);
     page_->document()->setDocumentMargin(14);
+    // The pages' colours are chosen for a light page: it stays light whatever the desktop's palette,
+    // while the rest of the window follows the desktop.
+    QPalette paper = page_->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, QColor(0x26, 0x26, 0x26));
+    page_->setPalette(paper);
 
     auto* pagePane = new QWidget;
     auto* pageLayout = new QVBoxLayout(pagePane);
@@ -100,9 +110,51 @@ HelpWindow::HelpWindow(const HelpFile& help, QWidget* parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(splitter);
 
-    resize(980, 660);
+    resize(kWantedSize);
     FormStyle::centreOnScreen(this);
     showTarget(home_);
+}
+
+void HelpWindow::placeBeside(const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) {
+        return; // no owner to sit beside: the window stays centred on the screen
+    }
+    // The frame's size is known once the window exists, or under a window manager only once it
+    // has framed the window; until then it counts as none.
+    winId();
+    const QMargins margins = windowHandle()->frameMargins();
+    const QSize frame = kWantedSize.grownBy(margins);
+    const QRect place = besideOwner(owner->frameGeometry(), frame, screen->availableGeometry());
+    resize(place.size().shrunkBy(margins));
+    move(place.topLeft());
+}
+
+QRect HelpWindow::besideOwner(const QRect& owner, const QSize& wanted, const QRect& screen)
+{
+    QSize size = wanted.boundedTo(screen.size());
+    const int needed = std::min(size.width(), kNarrowestWidth);
+    const int roomRight = std::max(screen.right() - owner.right(), 0);
+    const int roomLeft = std::max(owner.left() - screen.left(), 0);
+    int left = 0;
+    if (roomRight >= needed) {
+        size.setWidth(std::min(size.width(), roomRight));
+        left = owner.right() + 1;
+    } else if (roomLeft >= needed) {
+        size.setWidth(std::min(size.width(), roomLeft));
+        left = owner.left() - size.width();
+    } else {
+        // Against the screen's edge on the roomier side, narrowed so that a quarter of the owner
+        // stays in sight and a click on it brings it back to the front.
+        const bool right = roomRight >= roomLeft;
+        const int room = right ? roomRight : roomLeft;
+        size.setWidth(std::min({size.width(), std::max(needed, room), room + owner.width() - owner.width() / 4}));
+        left = right ? screen.right() + 1 - size.width() : screen.left();
+    }
+    const int top
+        = std::clamp(owner.center().y() - size.height() / 2, screen.top(), screen.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
 }
 
 QWidget* HelpWindow::createNavigation()

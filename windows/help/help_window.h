@@ -35,6 +35,15 @@ public:
     // Shows a page, scrolled to the target's anchor when it names one.
     void showTarget(const QUrl& target);
 
+    // Places the window beside its owner, sized to fit the owner's screen.
+    void placeBeside(const QWidget* owner);
+
+    // Where a window of the wanted outer size goes beside the owner's frame on a screen's free
+    // area: to its right where there is room for it (narrowed to the room down to a readable
+    // width), else to its left, else on the roomier side over as little of the owner as the
+    // screen allows, always leaving a quarter of the owner in sight.
+    static QRect besideOwner(const QRect& owner, const QSize& wanted, const QRect& screen);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

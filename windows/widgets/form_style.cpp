@@ -35,6 +35,35 @@ QFont serif(int pixelHeight, bool bold, bool underline)
     return font;
 }
 
+QPalette drawnPalette()
+{
+    const QColor face(240, 240, 240);
+    const QColor shadow(160, 160, 160);
+    const QColor grayText(109, 109, 109);
+    QPalette palette(Qt::black, face, Qt::white, shadow, shadow, Qt::black, Qt::white, Qt::white, face);
+    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0, 102, 204));
+    palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, grayText);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, grayText);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, shadow);
+    return palette;
+}
+
+void useDrawnColours(QWidget* window)
+{
+    window->setPalette(drawnPalette());
+}
+
 void fitWidthToText(QWidget* label)
 {
     const int needed = label->sizeHint().width();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -15,6 +16,15 @@ QFont serif(int pixelHeight, bool bold = false, bool underline = false);
 // Widens a label to its text when the stand-in face needs more room than the design gave,
 // keeping its place: labels size themselves to their text.
 void fitWidthToText(QWidget* label);
+
+// The light colours the windows' artwork was painted for: black window text, white field
+// backgrounds, grey disabled texts on the classic button face. The windows keep them whatever
+// palette the desktop hands the application, since a dark one would put white text on the
+// parchment and black fields in the white groups.
+QPalette drawnPalette();
+
+// Gives a window, and so every component on it, the drawn palette.
+void useDrawnColours(QWidget* window);
 
 // Paints the widget's background in a plain colour.
 void fillBackground(QWidget* widget, const QColor& colour);

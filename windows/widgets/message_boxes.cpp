@@ -3,16 +3,33 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "form_style.h"
 #include "integer_text.h"
 
 namespace MessageBoxes {
 
 namespace {
 
-// Without a parent the box centres on the screen, as the classic message dialog does.
+// A box takes its final size only as it is shown; it is centred on the screen from there, the way
+// the classic message dialog is, rather than over its owner.
+class ScreenCentredBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        FormStyle::centreOnScreen(this);
+    }
+};
+
+// Owned by the window the user is working in, so a window manager keeps it above that window and
+// gives it no taskbar entry of its own.
 void showModal(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    ScreenCentredBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    FormStyle::useDrawnColours(&box);
     box.exec();
 }
 

@@ -10,7 +10,8 @@
 
 namespace MessageBoxes {
 
-// Modal information box, caption "Information", centred on the screen.
+// Modal information box, caption "Information", centred on the screen and owned by the active
+// window.
 void showInformation(const QString& text);
 
 // The application's error report: titled with the application's name, error icon, one OK button,
