@@ -238,7 +238,7 @@ void MainForm::textEdited(Component field, const std::string& text)
 
 bool MainForm::rowEnabled(int row) const
 {
-    return row == 0 || (row > 0 && row <= type_);
+    return row == 0 || (row > 0 && row < kRowCount && row <= type_);
 }
 
 int MainForm::itemCount(Component list) const
