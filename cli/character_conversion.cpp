@@ -29,12 +29,13 @@ CharacterOutcome convertCharacter(std::span<ClassTexts> classes)
         if (view.noticeShown()) {
             return CharacterOutcome::failure(std::string(kNoticeText));
         }
-        CharacterOutcome outcome{std::nullopt, view.resultLevel(), view.resultXp(), view.level20Messages(), {}};
+        CharacterOutcome outcome{std::nullopt, std::move(view.resultLevel()), std::move(view.resultXp()),
+            std::move(view.level20Messages()), {}};
         const ConversionState& state = converter.state();
         for (std::size_t row = 0; row < classes.size(); ++row) {
             const std::optional<ClassWorking>& working = state.CalculoClasse.at(row);
             // A class at level 20 counts as the top of the third-edition table.
-            outcome.details.push_back(ClassDetail{*exactClassName(classes[row].className), state.NivelClasse.at(row),
+            outcome.details.push_back(ClassDetail{classes[row].className, state.NivelClasse.at(row),
                 working, working ? working->xp3 : TabXP3rd.back()});
         }
         return outcome;

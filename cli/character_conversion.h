@@ -19,7 +19,7 @@ namespace verolune::cli {
 
 // How the engine converted one class, for --detalhes.
 struct ClassDetail {
-    std::string_view className; // its exact name, one of the eight
+    std::string_view className; // its exact name, kept by the classes converted
     std::uint8_t level = 0; // second edition
     std::optional<ClassWorking> working; // empty at level 20, which is not converted
     std::int32_t xp3 = 0; // what the class adds to the character
@@ -38,7 +38,8 @@ struct CharacterOutcome {
     boost::container::static_vector<ClassDetail, kRowCount> details;
 };
 
-// One to three classes, in row order. Their texts are tidied in place first (see tidyCharacter).
+// One to three classes, in row order. Their texts are tidied in place first (see tidyCharacter);
+// the outcome's details refer to them.
 CharacterOutcome convertCharacter(std::span<ClassTexts> classes);
 
 } // namespace verolune::cli

@@ -30,10 +30,10 @@ public:
     void showNotice() override;
     void showLevel20Message(std::string_view text) override;
 
-    const std::string& resultLevel() const { return resultLevel_; }
-    const std::string& resultXp() const { return resultXp_; }
+    std::string& resultLevel() { return resultLevel_; }
+    std::string& resultXp() { return resultXp_; }
     bool noticeShown() const { return noticeShown_; }
-    const std::vector<std::string>& level20Messages() const { return level20Messages_; }
+    std::vector<std::string>& level20Messages() { return level20Messages_; }
 
 private:
     std::span<const ClassTexts> classes_;

@@ -1,13 +1,17 @@
 #include "csv_writer.h"
 
+#include <algorithm>
+
 namespace verolune::cli {
 
 namespace {
 
 void appendField(std::string& line, std::string_view text, char separator)
 {
-    const char specials[] = {separator, '"', '\r', '\n'};
-    if (text.find_first_of(std::string_view(specials, sizeof specials)) == std::string_view::npos) {
+    const auto special = [separator](char character) {
+        return character == separator || character == '"' || character == '\r' || character == '\n';
+    };
+    if (std::ranges::none_of(text, special)) {
         line += text;
         return;
     }

@@ -99,8 +99,8 @@ public:
         out_.endRecord();
     }
 
-    // Returns false when the row failed.
-    bool convertRow(const CsvRecord& record)
+    // Returns false when the row failed. Only the record's name is left as it was.
+    bool convertRow(CsvRecord& record)
     {
         const CharacterOutcome outcome = convert(record);
         for (const std::string& message : outcome.level20Messages) {
@@ -118,7 +118,7 @@ public:
     }
 
 private:
-    CharacterOutcome convert(const CsvRecord& record)
+    CharacterOutcome convert(CsvRecord& record)
     {
         if (record.problem) {
             return CharacterOutcome::failure(*record.problem);
@@ -132,9 +132,10 @@ private:
         const std::size_t count = classFields / kFieldsPerClass;
         for (std::size_t group = 0; group < count; ++group) {
             const std::size_t first = 1 + group * kFieldsPerClass;
-            classes_[group].className = record.fields[first];
-            classes_[group].xp = record.fields[first + 1];
-            classes_[group].bonus = record.fields[first + 2];
+            // Swapped rather than copied: the record is refilled for the next row anyway.
+            classes_[group].className.swap(record.fields[first]);
+            classes_[group].xp.swap(record.fields[first + 1]);
+            classes_[group].bonus.swap(record.fields[first + 2]);
         }
         return convertCharacter(std::span(classes_.data(), count));
     }
