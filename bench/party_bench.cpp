@@ -2,7 +2,10 @@
 // over the same conversions; the ratio of the two is what the command line costs on top of the
 // rules. Each size is generated with a fixed seed, one to three classes a row. Run:
 //   build/bench/verolune-bench-party
-// The process's peak memory is reported as peak_rss_MiB: it stays flat however many rows there are.
+// On a shared machine the wall-clock times wander with the load; the processor times (the
+// command's from the kernel, as child_cpu_ms) are steadier, so both ratios are printed. Peak memory:
+//   build/bench/verolune-bench-party --write-party 1000000 party.csv
+//   /usr/bin/time -v build/cli/verolune-convert --csv < party.csv > /dev/null
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,12 +18,11 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include "converter.h"
 #include "xp_tables.h"
@@ -144,7 +146,7 @@ void WholeCommand(benchmark::State& state)
     char program[] = VEROLUNE_CONVERT_PROGRAM;
     char option[] = "--csv";
     char* argv[] = {program, option, nullptr};
-    long peakKiB = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (lseek(in, 0, SEEK_SET) != 0 || ftruncate(fileno(out.get()), 0) != 0 || ftruncate(fileno(err.get()), 0) != 0
@@ -169,9 +171,13 @@ void WholeCommand(benchmark::State& state)
             state.SkipWithError("verolune-convert failed");
             return;
         }
-        peakKiB = std::max(peakKiB, usage.ru_maxrss);
+        // Memory cannot be told here: a spawned child inherits this process's peak, rows and all.
+        for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+            cpuSeconds += static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+        }
     }
-    state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024;
+    state.counters["child_cpu_ms"] = benchmark::Counter(
+        cpuSeconds * 1000 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
 }
 BENCHMARK(WholeCommand)
     ->Arg(kSmallParty)
@@ -187,7 +193,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            times_[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
+            Times& times = times_[run.run_name.args];
+            if (run.run_name.function_name == "EngineAlone") {
+                times.engineWall = run.GetAdjustedRealTime();
+                times.engineCpu = run.GetAdjustedCPUTime();
+            } else if (const auto cpu = run.counters.find("child_cpu_ms"); cpu != run.counters.end()) {
+                times.commandWall = run.GetAdjustedRealTime();
+                times.commandCpu = cpu->second.value;
+            }
         }
     }
 
@@ -195,17 +208,24 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const auto& [rows, times] : times_) {
-            const auto engine = times.find("EngineAlone");
-            const auto command = times.find("WholeCommand");
-            if (engine != times.end() && command != times.end() && engine->second > 0) {
-                std::printf("%s rows: whole command %.0f ms, engine alone %.0f ms, ratio %.2f\n", rows.c_str(),
-                    command->second, engine->second, command->second / engine->second);
+            if (times.engineWall > 0 && times.engineCpu > 0) {
+                std::printf("%s rows: whole command %.0f ms, engine alone %.0f ms, ratio %.2f;"
+                            " processor time %.0f ms and %.0f ms, ratio %.2f\n",
+                    rows.c_str(), times.commandWall, times.engineWall, times.commandWall / times.engineWall,
+                    times.commandCpu, times.engineCpu, times.commandCpu / times.engineCpu);
             }
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> times_;
+    // In milliseconds, as both benchmarks report.
+    struct Times {
+        double engineWall = 0;
+        double engineCpu = 0;
+        double commandWall = 0;
+        double commandCpu = 0;
+    };
+    std::map<std::string, Times> times_;
 };
 
 } // namespace

@@ -35,8 +35,8 @@ CharacterOutcome convertCharacter(std::span<ClassTexts> classes)
         for (std::size_t row = 0; row < classes.size(); ++row) {
             const std::optional<ClassWorking>& working = state.CalculoClasse.at(row);
             // A class at level 20 counts as the top of the third-edition table.
-            outcome.details.push_back(ClassDetail{classes[row].className, state.NivelClasse.at(row),
-                working, working ? working->xp3 : TabXP3rd.back()});
+            outcome.details.push_back(ClassDetail{
+                classes[row].className, state.NivelClasse.at(row), working, working ? working->xp3 : TabXP3rd.back()});
         }
         return outcome;
     } catch (const InputError& error) {

@@ -163,7 +163,10 @@ private:
         message_ = "linha ";
         message_ += std::to_string(record.firstLine);
         message_ += ": ";
-        message_ += message;
+        // A name quoted across lines must not break the one line each message takes.
+        for (const char character : message) {
+            message_ += character == '\n' || character == '\r' ? ' ' : character;
+        }
         message_ += '\n';
         err_.write(message_.data(), static_cast<std::streamsize>(message_.size()));
     }
