@@ -48,7 +48,7 @@ test-fuzz: fuzz-build
 # build-fuzz/corpus/<target>/, failing ones to build-fuzz/artifacts/<target>/.
 FUZZ_SECONDS ?= 600
 fuzz: fuzz-build
-	for target in fuzz_integer_text fuzz_convert_command; do \
+	for target in fuzz_integer_text fuzz_convert_command fuzz_party_csv; do \
 	    build-fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	        -artifact_prefix=build-fuzz/artifacts/$$target/ build-fuzz/corpus/$$target fuzz/corpus/$$target \
 	        || exit 1; \

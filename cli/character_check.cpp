@@ -15,12 +15,13 @@ namespace {
 
 void checkClassName(const std::string& className)
 {
+    if (className.empty() || std::ranges::find(kClassNames, className) != kClassNames.end()) {
+        return;
+    }
     if (!codePointCount(className)) {
         throw InputError("o nome de uma classe não é um texto UTF-8 válido.");
     }
-    if (!className.empty() && std::ranges::find(kClassNames, className) == kClassNames.end()) {
-        throw InputError("classe desconhecida: '" + className + "'. As classes válidas são: " + classNameList() + ".");
-    }
+    throw InputError("classe desconhecida: '" + className + "'. As classes válidas são: " + classNameList() + ".");
 }
 
 // fieldName starts with its article, as the message needs it: "a experiência", "o bônus".

@@ -21,13 +21,22 @@ void setProblemOnce(CsvRecord& record, std::string message)
 
 CsvReader::CsvReader(std::istream& in, char separator)
     : in_(in)
-    , separator_(separator)
     , buffer_(kBlockSize)
 {
+    setSeparator(separator);
     // A block is only short at the end of the input, so a mark at the start is always whole in the first.
     if (refill() && std::string_view(buffer_.data(), end_).starts_with(kByteOrderMark)) {
         position_ = kByteOrderMark.size();
     }
+}
+
+void CsvReader::setSeparator(char separator)
+{
+    stops_[static_cast<unsigned char>(separator_)] = false;
+    separator_ = separator;
+    stops_[static_cast<unsigned char>(separator)] = true;
+    stops_['\n'] = true;
+    stops_['\r'] = true;
 }
 
 bool CsvReader::refill()
@@ -112,7 +121,7 @@ int CsvReader::readPlain(std::string& field)
         const char* const start = buffer_.data() + position_;
         const char* stop = start;
         const char* const last = buffer_.data() + end_;
-        while (stop != last && *stop != separator_ && *stop != '\n' && *stop != '\r') {
+        while (stop != last && !stops_[static_cast<unsigned char>(*stop)]) {
             ++stop;
         }
         field.append(start, stop);

@@ -4,6 +4,7 @@
 // a party of any length reads at the speed of memory.
 #pragma once
 
+#include <array>
 #include <istream>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ public:
     CsvReader& operator=(const CsvReader&) = delete;
 
     // For a header read with nextLine(), before the rest of the input is split with it.
-    void setSeparator(char separator) { separator_ = separator; }
+    void setSeparator(char separator);
 
     // The next record into record, whose storage is reused; false at the end of the input.
     bool next(CsvRecord& record);
@@ -54,7 +55,9 @@ private:
     bool consumeLineEnd(int character);
 
     std::istream& in_;
-    char separator_;
+    char separator_ = 0;
+    // The bytes that end an unquoted field's text: the separator and the line ends.
+    std::array<bool, 256> stops_{};
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;
