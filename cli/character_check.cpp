@@ -1,9 +1,11 @@
 #include "character_check.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "input_error.h"
+#include "loose_text.h"
 #include "utf8_text.h"
 #include "xp_tables.h"
 
@@ -13,12 +15,13 @@ namespace {
 
 void checkClassName(const std::string& className)
 {
+    if (className.empty() || std::ranges::find(kClassNames, className) != kClassNames.end()) {
+        return;
+    }
     if (!codePointCount(className)) {
         throw InputError("o nome de uma classe não é um texto UTF-8 válido.");
     }
-    if (!className.empty() && std::ranges::find(kClassNames, className) == kClassNames.end()) {
-        throw InputError("classe desconhecida: '" + className + "'. As classes válidas são: " + classNameList() + ".");
-    }
+    throw InputError("classe desconhecida: '" + className + "'. As classes válidas são: " + classNameList() + ".");
 }
 
 // fieldName starts with its article, as the message needs it: "a experiência", "o bônus".
@@ -34,6 +37,43 @@ void checkLength(const std::string& text, std::size_t maxLength, const std::stri
 }
 
 } // namespace
+
+std::optional<std::string_view> exactClassName(std::string_view typed)
+{
+    typed = trimBlanks(typed);
+    if (const auto exact = std::ranges::find(kClassNames, typed); exact != kClassNames.end()) {
+        return *exact;
+    }
+    static const auto foldedNames = [] {
+        std::array<std::string, kClassNames.size()> names;
+        std::ranges::transform(kClassNames, names.begin(), foldedText);
+        return names;
+    }();
+    const auto match = std::ranges::find(foldedNames, foldedText(typed));
+    if (match == foldedNames.end()) {
+        return std::nullopt;
+    }
+    return kClassNames[static_cast<std::size_t>(match - foldedNames.begin())];
+}
+
+void tidyCharacter(std::span<ClassTexts> classes)
+{
+    const auto trim = [](std::string& text) {
+        const std::string_view trimmed = trimBlanks(text);
+        if (trimmed.size() != text.size()) {
+            text = std::string(trimmed);
+        }
+    };
+    for (ClassTexts& texts : classes) {
+        if (const auto name = exactClassName(texts.className)) {
+            texts.className = *name;
+        } else {
+            trim(texts.className);
+        }
+        trim(texts.xp);
+        trim(texts.bonus);
+    }
+}
 
 std::string classNameList()
 {

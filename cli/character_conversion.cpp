@@ -7,6 +7,7 @@
 #include "converter.h"
 #include "input_error.h"
 #include "integer_text.h"
+#include "xp_tables.h"
 
 namespace verolune::cli {
 
@@ -17,17 +18,27 @@ CharacterOutcome CharacterOutcome::failure(std::string message)
     return outcome;
 }
 
-CharacterOutcome convertCharacter(std::vector<ClassTexts> classes)
+CharacterOutcome convertCharacter(std::span<ClassTexts> classes)
 {
     try {
+        tidyCharacter(classes);
         checkCharacter(classes);
-        ConsoleView view(std::move(classes));
+        ConsoleView view(classes);
         Converter converter(view);
         converter.convert();
         if (view.noticeShown()) {
             return CharacterOutcome::failure(std::string(kNoticeText));
         }
-        return CharacterOutcome{std::nullopt, view.resultLevel(), view.resultXp(), view.level20Messages()};
+        CharacterOutcome outcome{std::nullopt, std::move(view.resultLevel()), std::move(view.resultXp()),
+            std::move(view.level20Messages()), {}};
+        const ConversionState& state = converter.state();
+        for (std::size_t row = 0; row < classes.size(); ++row) {
+            const std::optional<ClassWorking>& working = state.CalculoClasse.at(row);
+            // A class at level 20 counts as the top of the third-edition table.
+            outcome.details.push_back(ClassDetail{
+                classes[row].className, state.NivelClasse.at(row), working, working ? working->xp3 : TabXP3rd.back()});
+        }
+        return outcome;
     } catch (const InputError& error) {
         return CharacterOutcome::failure(error.what());
     } catch (const ConversionError& error) {

@@ -1,13 +1,6 @@
 #include "console_view.h"
 
-#include <utility>
-
 namespace verolune::cli {
-
-ConsoleView::ConsoleView(std::vector<ClassTexts> classes)
-    : classes_(std::move(classes))
-{
-}
 
 int ConsoleView::characterType() const
 {
@@ -16,17 +9,17 @@ int ConsoleView::characterType() const
 
 std::string ConsoleView::classText(ClassRow row) const
 {
-    return classes_.at(row).className;
+    return classes_[row].className;
 }
 
 std::string ConsoleView::xpText(ClassRow row) const
 {
-    return classes_.at(row).xp;
+    return classes_[row].xp;
 }
 
 std::string ConsoleView::bonusText(ClassRow row) const
 {
-    return classes_.at(row).bonus;
+    return classes_[row].bonus;
 }
 
 void ConsoleView::setResultLevel(const std::string& text)

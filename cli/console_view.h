@@ -2,6 +2,7 @@
 // view keeps what the engine showed, and the caller prints it once the command has ended.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,11 @@ namespace verolune::cli {
 
 class ConsoleView final : public ConverterView {
 public:
-    // One to three classes; their count is the character's type.
-    explicit ConsoleView(std::vector<ClassTexts> classes);
+    // One to three classes, which must outlive the view; their count is the character's type.
+    explicit ConsoleView(std::span<const ClassTexts> classes)
+        : classes_(classes)
+    {
+    }
 
     int characterType() const override;
     std::string classText(ClassRow row) const override;
@@ -26,13 +30,13 @@ public:
     void showNotice() override;
     void showLevel20Message(std::string_view text) override;
 
-    const std::string& resultLevel() const { return resultLevel_; }
-    const std::string& resultXp() const { return resultXp_; }
+    std::string& resultLevel() { return resultLevel_; }
+    std::string& resultXp() { return resultXp_; }
     bool noticeShown() const { return noticeShown_; }
-    const std::vector<std::string>& level20Messages() const { return level20Messages_; }
+    std::vector<std::string>& level20Messages() { return level20Messages_; }
 
 private:
-    std::vector<ClassTexts> classes_;
+    std::span<const ClassTexts> classes_;
     std::string resultLevel_;
     std::string resultXp_;
     bool noticeShown_ = false;

@@ -1,5 +1,6 @@
 #include "convert_command_line.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "input_error.h"
 #include "party_csv.h"
 #include "usage.h"
+#include "working_text.h"
 
 namespace verolune::cli {
 
@@ -19,10 +21,14 @@ namespace {
 
 constexpr std::size_t kMaxClasses = kRowCount;
 
+constexpr std::string_view kSeparatorOption = "--separador=";
+
 struct CommandLine {
     bool help = false;
     bool version = false;
     bool csv = false;
+    bool details = false;
+    std::optional<char> separator;
     std::vector<std::string_view> characterArguments;
 };
 
@@ -31,19 +37,37 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Class names never start with '-', so anything that does is an option.
+char separatorOf(std::string_view value)
+{
+    if (value == "tab") {
+        return '\t';
+    }
+    if (value.size() != 1 || kPartySeparators.find(value.front()) == std::string_view::npos) {
+        throw UsageError("separador inválido '" + std::string(value) + "': use , ou ; ou tab.");
+    }
+    return value.front();
+}
+
+// Class names never start with '-', so anything that does is an option, up to a "--".
 CommandLine parseCommandLine(std::span<const std::string> args)
 {
     CommandLine commandLine;
+    bool options = true;
     for (const std::string& arg : args) {
-        if (!arg.starts_with('-')) {
+        if (!options || !arg.starts_with('-')) {
             commandLine.characterArguments.push_back(arg);
-        } else if (arg == "--help") {
+        } else if (arg == "--") {
+            options = false;
+        } else if (arg == "-h" || arg == "--help") {
             commandLine.help = true;
-        } else if (arg == "--version") {
+        } else if (arg == "-V" || arg == "--version") {
             commandLine.version = true;
         } else if (arg == "--csv") {
             commandLine.csv = true;
+        } else if (arg == "--detalhes") {
+            commandLine.details = true;
+        } else if (arg.starts_with(kSeparatorOption)) {
+            commandLine.separator = separatorOf(std::string_view(arg).substr(kSeparatorOption.size()));
         } else {
             throw UsageError("opção desconhecida '" + arg + "'.");
         }
@@ -56,7 +80,7 @@ void printError(std::ostream& err, std::string_view message)
     err << kProgramName << ": " << message << '\n';
 }
 
-int convertArguments(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err)
+int convertArguments(std::span<const std::string_view> arguments, bool details, std::ostream& out, std::ostream& err)
 {
     std::vector<ClassTexts> classes;
     try {
@@ -67,13 +91,18 @@ int convertArguments(std::span<const std::string_view> arguments, std::ostream& 
         printError(err, error.what());
         return kExitFailure;
     }
-    const CharacterOutcome outcome = convertCharacter(std::move(classes));
+    const CharacterOutcome outcome = convertCharacter(classes);
     if (outcome.error) {
         printError(err, *outcome.error);
         return kExitFailure;
     }
     for (const std::string& message : outcome.level20Messages) {
         err << message << '\n';
+    }
+    if (details) {
+        for (const ClassDetail& detail : outcome.details) {
+            out << detailLine(detail) << '\n';
+        }
     }
     out << "Nível: " << outcome.level << '\n' << "Experiência: " << outcome.xp << '\n';
     return kExitSuccess;
@@ -94,12 +123,15 @@ int dispatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
         if (count != 0) {
             throw UsageError("--csv não aceita outros argumentos.");
         }
-        return convertParty(in, out, err);
+        return convertParty(in, out, err, PartyOptions{commandLine.separator, commandLine.details});
+    }
+    if (commandLine.separator) {
+        throw UsageError("--separador só vale com --csv.");
     }
     if (count == 0 || count > kMaxClasses) {
         throw UsageError("informe de uma a três classes.");
     }
-    return convertArguments(commandLine.characterArguments, out, err);
+    return convertArguments(commandLine.characterArguments, commandLine.details, out, err);
 }
 
 } // namespace

@@ -1,32 +1,55 @@
 #include "csv_writer.h"
 
-#include <string>
+#include <algorithm>
 
 namespace verolune::cli {
 
-std::string csvField(std::string_view text)
+namespace {
+
+void appendField(std::string& line, std::string_view text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
+    const auto special = [separator](char character) {
+        return character == separator || character == '"' || character == '\r' || character == '\n';
+    };
+    if (std::ranges::none_of(text, special)) {
+        line += text;
+        return;
     }
-    std::string quoted = "\"";
+    line += '"';
     for (const char character : text) {
-        quoted += character;
+        line += character;
         if (character == '"') {
-            quoted += '"';
+            line += '"';
         }
     }
-    return quoted + '"';
+    line += '"';
 }
 
-void writeCsvRecord(std::ostream& out, std::initializer_list<std::string_view> fields)
+} // namespace
+
+std::string csvField(std::string_view text, char separator)
 {
-    const char* separator = "";
-    for (const std::string_view field : fields) {
-        out << separator << csvField(field);
-        separator = ",";
+    std::string field;
+    appendField(field, text, separator);
+    return field;
+}
+
+CsvWriter& CsvWriter::field(std::string_view text)
+{
+    if (recordStarted_) {
+        line_ += separator_;
     }
-    out << '\n';
+    recordStarted_ = true;
+    appendField(line_, text, separator_);
+    return *this;
+}
+
+void CsvWriter::endRecord()
+{
+    line_ += '\n';
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    line_.clear();
+    recordStarted_ = false;
 }
 
 } // namespace verolune::cli

@@ -1,16 +1,30 @@
 // --csv: a whole party at once. Each row keeps its place in the output, converted or not, so the
-// result lines up with the input.
+// result lines up with the input and goes back to the spreadsheet it came from.
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace verolune::cli {
 
-// Reads a header row (skipped) and rows nome,classe,xp,bônus with one to three class groups from
-// in; writes nome,nível,experiência to out, with empty level and XP for a row that failed, and the
-// row's errors and level-20 messages to err as "linha N: ...". Returns the exit status: failure
-// when any row failed.
-int convertParty(std::istream& in, std::ostream& out, std::ostream& err);
+// The separators a party may use; a header line tells which one.
+inline constexpr std::string_view kPartySeparators = ",;\t";
+
+struct PartyOptions {
+    // Forces the separator instead of recognising it from the header.
+    std::optional<char> separator;
+    // Adds each class's second-edition level, XP without the bonus, fraction and third-edition XP.
+    bool details = false;
+};
+
+// Reads the header nome,classe,xp,bônus (the trio repeated or not, in any case and with or without
+// accents) and rows with a name and one to three class groups from in; writes
+// nome,nível,experiência to out with the input's separator, with empty level and XP for a row that
+// failed, and the row's errors and level-20 messages to err as "linha N: ...". A first line that is
+// no header is an error, and then nothing is written to out. Returns the exit status: failure when
+// the header or any row failed.
+int convertParty(std::istream& in, std::ostream& out, std::ostream& err, const PartyOptions& options = {});
 
 } // namespace verolune::cli

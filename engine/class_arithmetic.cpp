@@ -56,4 +56,16 @@ std::optional<std::int32_t> thirdEditionXp(int level, double fraction)
     return fitsInt32(std::int64_t{floor} + *add);
 }
 
+std::optional<ClassWorking> convertClass(
+    std::int32_t raw, std::int32_t bonus, int level, std::int32_t xpMin, std::int32_t xpMax)
+{
+    const auto effective = effectiveXp(raw, bonus);
+    const auto fraction = effective ? bracketFraction(*effective, xpMin, xpMax) : std::nullopt;
+    const auto xp3 = fraction ? thirdEditionXp(level, *fraction) : std::nullopt;
+    if (!xp3) {
+        return std::nullopt;
+    }
+    return ClassWorking{*effective, *fraction, *xp3};
+}
+
 } // namespace verolune

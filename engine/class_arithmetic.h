@@ -8,6 +8,8 @@
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
+#include "class_working.h"
+
 namespace verolune {
 
 using Extended = boost::multiprecision::cpp_bin_float_double_extended;
@@ -22,5 +24,10 @@ std::optional<double> bracketFraction(std::int32_t effective, std::int32_t xpMin
 // The third-edition XP of level 1 to 19 at that fraction of the level's width:
 // TabXP3rd[level - 1] + Trunc(width * fraction); nullopt when it does not fit in 32 bits.
 std::optional<std::int32_t> thirdEditionXp(int level, double fraction);
+
+// The three steps above in turn, for a class at level 1 to 19 whose bracket is xpMin to xpMax;
+// nullopt when one of them does not fit in 32 bits.
+std::optional<ClassWorking> convertClass(
+    std::int32_t raw, std::int32_t bonus, int level, std::int32_t xpMin, std::int32_t xpMax);
 
 } // namespace verolune

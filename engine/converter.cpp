@@ -108,6 +108,7 @@ void Converter::ConverteXP(ClassRow row)
 {
     const std::uint8_t level = ChecaClasse(row);
     state_.NivelClasse.at(row) = level;
+    state_.CalculoClasse.at(row).reset();
     if (state_.Nivel20) {
         view_.showLevel20Message(kLevel20Message);
         view_.setResultLevel(IntToStr(kTopLevel));
@@ -120,13 +121,12 @@ void Converter::ConverteXP(ClassRow row)
     const std::string bonusText = view_.bonusText(row);
     const std::int32_t bonus = StrToInt(bonusText);
 
-    const auto effective = effectiveXp(raw, bonus);
-    const auto fraction = effective ? bracketFraction(*effective, state_.XPMin, state_.XPMax) : std::nullopt;
-    const auto xp3 = fraction ? thirdEditionXp(level, *fraction) : std::nullopt;
-    if (!xp3) {
+    const auto working = convertClass(raw, bonus, level, state_.XPMin, state_.XPMax);
+    if (!working) {
         throwBadBonus(bonusText);
     }
-    addToTotals(*xp3, level);
+    state_.CalculoClasse.at(row) = working;
+    addToTotals(working->xp3, level);
 }
 
 void Converter::addToTotals(std::int32_t xp, std::uint8_t level)

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "class_working.h"
 #include "form_limits.h"
 
 namespace verolune {
@@ -43,6 +45,8 @@ struct ConversionState {
     std::int32_t XPMax = 0;
     bool Nivel20 = false;
     std::array<std::uint8_t, kRowCount> NivelClasse{};
+    // The working of each row's last conversion; empty for a row at level 20, which is not converted.
+    std::array<std::optional<ClassWorking>, kRowCount> CalculoClasse{};
     std::int32_t XPTotal = 0;
     std::uint8_t NivelTotal = 0;
 };

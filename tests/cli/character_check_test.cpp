@@ -1,6 +1,8 @@
 // The mistakes the window's lists and field lengths rule out, refused before the engine runs.
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ TEST_P(CharacterCheckRefuses, SaysWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckRefuses,
-    ::testing::Values(RefusedCase{"class_names_are_case_sensitive", {{"clérigo", "1", "0"}},
+    ::testing::Values(RefusedCase{"names_reach_the_check_already_tidied", {{"clérigo", "1", "0"}},
                           "classe desconhecida: 'clérigo'. As classes válidas são: Bardo, Clérigo, Druida, Guerreiro, "
                           "Ladrão, Mago, Paladino, Ranger."},
         RefusedCase{"repeated_class_is_named", {{"Mago", "1", "0"}, {"Bardo", "1", "0"}, {"Mago", "2", "0"}},
@@ -78,6 +80,48 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckRefuses,
         RefusedCase{"first_problem_in_class_order", {{"Mago", "123456789", "0"}, {"Monge", "1", "0"}},
             "a experiência '123456789' tem mais de 8 caracteres."}),
     [](const auto& info) { return std::string(info.param.meaning); });
+
+struct NameCase {
+    const char* meaning;
+    const char* typed;
+    std::optional<std::string_view> exact;
+};
+
+void PrintTo(const NameCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class ExactClassName : public ::testing::TestWithParam<NameCase> { };
+
+TEST_P(ExactClassName, FindsTheClassHoweverItIsWritten)
+{
+    EXPECT_EQ(exactClassName(GetParam().typed), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExactClassName,
+    ::testing::Values(NameCase{"exact", "Mago", "Mago"}, NameCase{"lower_case", "guerreiro", "Guerreiro"},
+        NameCase{"capitals_with_accent", "CLÉRIGO", "Clérigo"}, NameCase{"accent_left_out", "Ladrao", "Ladrão"},
+        NameCase{"capitals_without_accent", "LADRAO", "Ladrão"}, NameCase{"combining_accent", "Ladra\u0303o", "Ladrão"},
+        NameCase{"blanks_around", " \tRanger  ", "Ranger"},
+        NameCase{"other_accent_on_the_same_letter", "Clèrigo", "Clérigo"},
+        NameCase{"blank_inside", "Pala dino", std::nullopt}, NameCase{"one_letter_more", "Magos", std::nullopt},
+        NameCase{"another_class", "Monge", std::nullopt}, NameCase{"empty", "", std::nullopt},
+        NameCase{"full_width_letters", "ＭＡＧＯ", std::nullopt}, NameCase{"not_utf8", "Mag\xc3", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
+TEST(TidyCharacter, TakesAwayBlanksAndWritesNamesExactly)
+{
+    std::vector<ClassTexts> classes{{" mago ", " 5000\t", "\t10 "}, {" Monge ", "1 ", " "}};
+    tidyCharacter(classes);
+    EXPECT_EQ(classes[0].className, "Mago");
+    EXPECT_EQ(classes[0].xp, "5000");
+    EXPECT_EQ(classes[0].bonus, "10");
+    // Left for the check to refuse, as the user wrote it.
+    EXPECT_EQ(classes[1].className, "Monge");
+    EXPECT_EQ(classes[1].xp, "1");
+    EXPECT_EQ(classes[1].bonus, "");
+}
 
 } // namespace
 } // namespace verolune::cli

@@ -67,7 +67,25 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandLineConverts,
         ConvertedCase{"level_20_among_two_classes", {"Guerreiro:3000000", "Mago:5000"},
             "Nível: 20\nExperiência: 193000\n", kLevel20Line},
         ConvertedCase{"each_class_at_level_20_says_so", {"Guerreiro:3000000", "Paladino:3600000"},
-            "Nível: 20\nExperiência: 380000\n", std::string(kLevel20Line) + kLevel20Line}),
+            "Nível: 20\nExperiência: 380000\n", std::string(kLevel20Line) + kLevel20Line},
+        ConvertedCase{"names_in_any_case_with_or_without_accents_and_blanks",
+            {"clerigo:0", " LADRÃO :1249", "mAgO:5000"}, "Nível: 3\nExperiência: 3999\n", ""},
+        ConvertedCase{"combining_accent", {"Cle\u0301rigo:1500"}, "Nível: 2\nExperiência: 1000\n", ""},
+        ConvertedCase{"blanks_around_xp_and_bonus", {"Guerreiro: 5000 :\t10 "}, "Nível: 3\nExperiência: 3375\n", ""},
+        ConvertedCase{"double_dash_ends_the_options", {"--detalhes", "--", "Mago:5000"},
+            "Mago: nível 3 na 2ª edição; sem o bônus, 5000 XP; fração do nível 0; 3000 XP na 3ª edição\n"
+            "Nível: 3\nExperiência: 3000\n",
+            ""},
+        ConvertedCase{"details_show_the_help_example", {"Guerreiro:12345:15", "--detalhes"},
+            "Guerreiro: nível 4 na 2ª edição; sem o bônus, 10493 XP; fração do nível 0,311625; 7246 XP na 3ª edição\n"
+            "Nível: 4\nExperiência: 7246\n",
+            ""},
+        ConvertedCase{"details_of_a_negative_fraction_and_a_class_at_level_20",
+            {"--detalhes", "paladino:3600000", "Guerreiro:2100:10"},
+            "Paladino: nível 20 na 2ª edição, não convertida; 190000 XP na 3ª edição\n"
+            "Guerreiro: nível 2 na 2ª edição; sem o bônus, 1890 XP; fração do nível -0,055; 890 XP na 3ª edição\n"
+            "Nível: 20\nExperiência: 190890\n",
+            kLevel20Line}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
 struct FailedCase {
@@ -99,11 +117,15 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandLineFails,
         FailedCase{
             "engine_error_gets_its_full_stop", {"Mago:12a"}, "verolune-convert: '12a' is not a valid integer value.\n"},
         FailedCase{"negative_xp", {"Mago:-1"}, "verolune-convert: '-1' não é um valor de experiência válido.\n"},
-        FailedCase{"unknown_class_lists_the_valid_names", {"clérigo:5000"},
-            "verolune-convert: classe desconhecida: 'clérigo'. As classes válidas são: Bardo, Clérigo, Druida, "
+        FailedCase{"unknown_class_lists_the_valid_names", {" Monge :5000"},
+            "verolune-convert: classe desconhecida: 'Monge'. As classes válidas são: Bardo, Clérigo, Druida, "
             "Guerreiro, Ladrão, Mago, Paladino, Ranger.\n"},
         FailedCase{"repeated_class", {"Mago:5000", "Mago:1000"},
             "verolune-convert: a classe 'Mago' foi informada mais de uma vez.\n"},
+        FailedCase{"repeated_class_in_another_form", {"Ladrão:5000", "LADRAO:1000"},
+            "verolune-convert: a classe 'Ladrão' foi informada mais de uma vez.\n"},
+        FailedCase{"details_of_a_failure_are_only_the_error", {"--detalhes", "Mago:1x"},
+            "verolune-convert: '1x' is not a valid integer value.\n"},
         FailedCase{"xp_of_nine_characters", {"Mago:123456789"},
             "verolune-convert: a experiência '123456789' tem mais de 8 caracteres.\n"},
         FailedCase{"bonus_of_three_characters", {"Mago:5000:100"},
@@ -141,14 +163,25 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsage,
         UsageCase{"four_classes", {"Bardo:1", "Mago:1", "Druida:1", "Ranger:1"},
             "verolune-convert: informe de uma a três classes."},
         UsageCase{"unknown_option", {"Mago:1", "--bogus"}, "verolune-convert: opção desconhecida '--bogus'."},
-        UsageCase{"short_option", {"-h"}, "verolune-convert: opção desconhecida '-h'."},
-        UsageCase{"csv_with_a_class", {"--csv", "Mago:1"}, "verolune-convert: --csv não aceita outros argumentos."}),
+        UsageCase{"unknown_short_option", {"-x"}, "verolune-convert: opção desconhecida '-x'."},
+        UsageCase{"csv_with_a_class", {"--csv", "Mago:1"}, "verolune-convert: --csv não aceita outros argumentos."},
+        UsageCase{"csv_with_a_class_after_double_dash", {"--csv", "--", "--help"},
+            "verolune-convert: --csv não aceita outros argumentos."},
+        UsageCase{
+            "separator_without_csv", {"--separador=;", "Mago:1"}, "verolune-convert: --separador só vale com --csv."},
+        UsageCase{"separator_of_two_characters", {"--csv", "--separador=;;"},
+            "verolune-convert: separador inválido ';;': use , ou ; ou tab."},
+        UsageCase{"separator_left_empty", {"--csv", "--separador="},
+            "verolune-convert: separador inválido '': use , ou ; ou tab."},
+        UsageCase{"separator_without_its_value", {"--csv", "--separador"},
+            "verolune-convert: opção desconhecida '--separador'."}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
 TEST(CommandLineHelp, PrintsTheUsageOnStandardOutput)
 {
     // --help wins over everything else that is valid on the line.
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"Mago:1", "--help", "--csv"}}) {
+    for (const std::vector<std::string>& args :
+        {std::vector<std::string>{"--help"}, {"-h"}, {"Mago:1", "--help", "--csv"}, {"-V", "-h"}}) {
         const CommandResult result = runCommand(args);
         EXPECT_EQ(result.out, usageText());
         EXPECT_EQ(result.err, "");
@@ -158,19 +191,49 @@ TEST(CommandLineHelp, PrintsTheUsageOnStandardOutput)
 
 TEST(CommandLineVersion, PrintsTheProjectVersion)
 {
-    const CommandResult result = runCommand({"--version"});
-    EXPECT_EQ(result.out, "verolune-convert " VEROLUNE_EXPECTED_VERSION "\n");
+    for (const char* option : {"--version", "-V"}) {
+        const CommandResult result = runCommand({option});
+        EXPECT_EQ(result.out, "verolune-convert " VEROLUNE_EXPECTED_VERSION "\n");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+struct CsvCase {
+    const char* meaning;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+};
+
+void PrintTo(const CsvCase& row, std::ostream* out)
+{
+    *out << row.meaning;
+}
+
+class CommandLineCsv : public ::testing::TestWithParam<CsvCase> { };
+
+TEST_P(CommandLineCsv, PassesItsOptionsToTheParty)
+{
+    const CommandResult result = runCommand(GetParam().args, GetParam().input);
+    EXPECT_EQ(result.out, GetParam().out);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
 }
 
-TEST(CommandLineCsv, ReadsThePartyFromStandardInput)
-{
-    const CommandResult result = runCommand({"--csv"}, "nome,classe,xp,bônus\nAna,Guerreiro,5000,0\n");
-    EXPECT_EQ(result.out, "nome,nível,experiência\nAna,3,3750\n");
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.status, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineCsv,
+    ::testing::Values(CsvCase{"party_from_standard_input", {"--csv"}, "nome,classe,xp,bônus\nAna,Guerreiro,5000,0\n",
+                          "nome,nível,experiência\nAna,3,3750\n"},
+        CsvCase{"forced_semicolon", {"--separador=;", "--csv"}, "nome;classe;xp;bônus\nSilva, Ana;Mago;5000;0\n",
+            "nome;nível;experiência\nSilva, Ana;3;3000\n"},
+        CsvCase{"forced_tab_by_name", {"--csv", "--separador=tab"}, "nome\tclasse\txp\tbônus\nAna\tMago\t5000\t0\n",
+            "nome\tnível\texperiência\nAna\t3\t3000\n"},
+        CsvCase{"forced_tab_as_itself", {"--csv", "--separador=\t"}, "nome\tclasse\txp\tbônus\nAna\tMago\t5000\t0\n",
+            "nome\tnível\texperiência\nAna\t3\t3000\n"},
+        CsvCase{"details_columns", {"--csv", "--detalhes"}, "nome;classe;xp;bônus\nAna;Mago;5000;0\n",
+            "nome;nível;experiência;nível2_1;xpsembônus_1;fração_1;xp3_1;nível2_2;xpsembônus_2;fração_2;xp3_2;nível2_3;"
+            "xpsembônus_3;fração_3;xp3_3\nAna;3;3000;3;5000;0;3000;;;;;;;;\n"}),
+    [](const auto& info) { return std::string(info.param.meaning); });
 
 } // namespace
 } // namespace verolune::cli

@@ -45,8 +45,37 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program,
         ProgramCase{"unknown_option_exits_2", {"--bogus"}, "", 2, "",
             "verolune-convert: opção desconhecida '--bogus'.\n" + usageText()},
         ProgramCase{"version", {"--version"}, "", 0, "verolune-convert " VEROLUNE_EXPECTED_VERSION "\n", ""},
-        ProgramCase{"party_from_standard_input", {"--csv"}, "nome\r\nAna,Mago,5000,0\r\nBia,Mago,x,0\r\n", 1,
-            "nome,nível,experiência\nAna,3,3000\nBia,,\n", "linha 3: 'x' is not a valid integer value.\n"}),
+        ProgramCase{"party_from_standard_input", {"--csv"},
+            "nome;classe;xp;bônus\r\nAna;Mago;5000;0\r\nBia;Mago;x;0\r\n", 1,
+            "nome;nível;experiência\nAna;3;3000\nBia;;\n", "linha 3: 'x' is not a valid integer value.\n"},
+        ProgramCase{"headerless_party_exits_1_with_no_rows", {"--csv"}, "Ana,Mago,5000,0\n", 1, "",
+            "linha 1: a primeira linha deveria ser o cabeçalho nome,classe,xp,bônus (com classe,xp,bônus de novo para "
+            "a "
+            "segunda e a terceira classe), separado por vírgula, ponto e vírgula ou tabulação.\n"},
+        // Larger than every stream buffer on the way, with an error line per row: none is lost.
+        ProgramCase{"long_party_keeps_every_row_and_error", {"--csv"},
+            [] {
+                std::string input = "nome,classe,xp,bônus\n";
+                for (int row = 0; row < 20000; ++row) {
+                    input += "Ana,Mago,x,0\n";
+                }
+                return input;
+            }(),
+            1,
+            [] {
+                std::string out = "nome,nível,experiência\n";
+                for (int row = 0; row < 20000; ++row) {
+                    out += "Ana,,\n";
+                }
+                return out;
+            }(),
+            [] {
+                std::string err;
+                for (int line = 2; line <= 20001; ++line) {
+                    err += "linha " + std::to_string(line) + ": 'x' is not a valid integer value.\n";
+                }
+                return err;
+            }()}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
 } // namespace

@@ -70,6 +70,17 @@ TEST_P(ClassConversion, YieldsTheThirdEditionXpAndKeepsTheLevel)
     EXPECT_TRUE(view.level20Messages.empty());
 }
 
+TEST_P(ClassConversion, KeepsItsWorkingForTheFrontEnds)
+{
+    const ClassCase& c = GetParam();
+    converter.convert();
+    const auto& working = converter.state().CalculoClasse[0];
+    ASSERT_TRUE(working);
+    EXPECT_EQ(working->effective, c.effective);
+    EXPECT_NEAR(working->fraction, c.fraction, 1e-6);
+    EXPECT_EQ(working->xp3, c.xp3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, ClassConversion,
     ::testing::Values(ClassCase{"quarter_of_the_bracket", "Guerreiro", "5000", "0", 3, 4000, 8000, 5000, 0.25, 3750},
         ClassCase{"bonus_taken_away", "Guerreiro", "5000", "10", 3, 4000, 8000, 4500, 0.125, 3375},
@@ -141,6 +152,7 @@ TEST_P(Level20Outcome, ShowsTheMessageAndTheTopValues)
     EXPECT_EQ(view.resultXp, "190000");
     EXPECT_TRUE(converter.state().Nivel20);
     EXPECT_EQ(converter.state().NivelClasse[0], 20);
+    EXPECT_FALSE(converter.state().CalculoClasse[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Level20Outcome,
