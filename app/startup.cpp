@@ -12,6 +12,7 @@
 static void useIcons()
 {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(window_icon);
 }
 
 namespace Startup {
@@ -28,7 +29,7 @@ void prepare(QApplication& application)
     // The windows' own face: nothing needs the system's default one, which would load as well.
     QApplication::setFont(FormStyle::sans());
     useIcons();
-    QApplication::setWindowIcon(QIcon(pngPicture(QStringLiteral(":/icons/verolune.png"))));
+    QApplication::setWindowIcon(QIcon(storedPicture(QStringLiteral(":/icons/verolune.pixels"))));
     application.setQuitOnLastWindowClosed(true);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -69,6 +70,13 @@ template <typename T> T median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+// The middle half of the rounds' ratios: how far one round can be trusted on a busy machine.
+std::pair<double, double> quartiles(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 4], values[(values.size() * 3) / 4]};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -101,10 +109,13 @@ int main(int argc, char* argv[])
         timeRatios.push_back(ours.milliseconds / theirs.milliseconds);
         memoryRatios.push_back(static_cast<double>(ours.peakKilobytes) / static_cast<double>(theirs.peakKilobytes));
     }
-    std::printf("%d rounds, platform %s, medians\n", rounds, std::getenv("QT_QPA_PLATFORM"));
-    std::printf("  start to first paint: verolune %.1f ms, baseline %.1f ms, ratio %.2f\n", median(programTimes),
-        median(baselineTimes), median(timeRatios));
-    std::printf("  peak memory:          verolune %ld KiB, baseline %ld KiB, ratio %.2f\n", median(programMemory),
-        median(baselineMemory), median(memoryRatios));
+    const auto [timeLow, timeHigh] = quartiles(timeRatios);
+    const auto [memoryLow, memoryHigh] = quartiles(memoryRatios);
+    std::printf(
+        "%d rounds, platform %s, medians (ratios' middle half in brackets)\n", rounds, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("  start to first paint: verolune %.1f ms, baseline %.1f ms, ratio %.2f [%.2f-%.2f]\n",
+        median(programTimes), median(baselineTimes), median(timeRatios), timeLow, timeHigh);
+    std::printf("  peak memory:          verolune %ld KiB, baseline %ld KiB, ratio %.2f [%.2f-%.2f]\n",
+        median(programMemory), median(baselineMemory), median(memoryRatios), memoryLow, memoryHigh);
     return 0;
 }

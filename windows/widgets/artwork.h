@@ -4,9 +4,9 @@
 
 #include <QPixmap>
 
-// The picture ":/art/<name>.png", or its "@2x" drawing on a high-density screen.
+// The picture ":/art/<name>.pixels", or its "@2x" drawing on a high-density screen.
 QPixmap artwork(const QString& name);
 
-// A PNG picture read by Qt's own PNG reader. Left to guess, the image reader first loads every
-// image-format plugin to ask each whether it reads the file, which slows start-up visibly.
-QPixmap pngPicture(const QString& path);
+// A picture compiled in unpacked (art/stored_picture.h), drawn from the resource data in place:
+// no decoder, no image plugin, no copy. Null if the resource is missing or not in that form.
+QPixmap storedPicture(const QString& path);

@@ -1,0 +1,110 @@
+// Each window's pictures are the drawings of the committed PNG files, pixel for pixel, and on a
+// screen scaled by 2 they come from the "@2x" files: the build unpacks every PNG into the form
+// the program draws from, and a missing or wrongly unpacked file would otherwise show only on the
+// screens that use it. Runs once as it is and once with QT_SCALE_FACTOR=2.
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "UntAviso.h"
+#include "UntPrincipal.h"
+#include "UntSobre.h"
+#include "startup.h"
+
+namespace {
+
+double scaleFactor()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+}
+
+// The PNG file the picture is drawn from at this scale.
+QString pictureFile(const QString& name)
+{
+    const QString suffix = scaleFactor() > 1.0 ? QStringLiteral("@2x") : QString();
+    return QStringLiteral(VEROLUNE_ART_DIR "/%1%2.png").arg(name, suffix);
+}
+
+// Both as premultiplied ARGB32, the form the pixmaps hold pictures with transparent pixels in.
+void compareWithFile(const QPixmap& shown, const QString& file)
+{
+    QImage expected(file);
+    QVERIFY2(!expected.isNull(), qPrintable(file));
+    QVERIFY2(!shown.isNull(), qPrintable(file));
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+} // namespace
+
+class ArtworkTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Startup::prepare(*qApp);
+        QCOMPARE(qApp->devicePixelRatio(), scaleFactor());
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main window's background") << "main"
+                                                  << "Image"
+                                                  << "principal" << QSize(405, 399);
+        QTest::newRow("Convert plaque") << "main"
+                                        << "ImgConverter"
+                                        << "botao_converter" << QSize(105, 28);
+        QTest::newRow("Clear plaque") << "main"
+                                      << "ImgLimpar"
+                                      << "botao_limpar" << QSize(105, 28);
+        QTest::newRow("About plaque") << "main"
+                                      << "ImgSobre"
+                                      << "botao_sobre" << QSize(105, 28);
+        QTest::newRow("notice's background") << "notice"
+                                             << "Image1"
+                                             << "aviso" << QSize(334, 132);
+        QTest::newRow("about window's dragon") << "about"
+                                               << "ImgSobreFundo"
+                                               << "sobre" << QSize(300, 364);
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("main")) {
+            shown = std::make_unique<TFrmPrincipal>();
+        } else if (window == QLatin1String("notice")) {
+            shown = std::make_unique<TFrmAviso>();
+        } else {
+            shown = std::make_unique<TFrmSobre>();
+        }
+        const auto* image = shown->findChild<QLabel*>(label);
+        QVERIFY(image);
+        const QPixmap pixmap = image->pixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), scaleFactor());
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        compareWithFile(pixmap, pictureFile(picture));
+    }
+
+    void windowIcon()
+    {
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        QCOMPARE(sizes, QList<QSize>{QSize(32, 32)});
+        compareWithFile(QApplication::windowIcon().pixmap(QSize(32, 32), 1.0), QStringLiteral(VEROLUNE_ICON_FILE));
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"
