@@ -2,7 +2,8 @@
 # packages that are missing first, so they work on a fresh machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package format clean
+.PHONY: all deps build run test test-sanitize test-m32 fuzz-build test-fuzz fuzz bench package format clean \
+	web web-serve test-web bench-web web-npm
 
 all: build
 
@@ -61,8 +62,30 @@ bench: build
 package: build
 	cmake --build --preset default --target package
 
+# The web edition: the engine in WebAssembly and the static page, in build-web/site/. Debian's em++
+# runs its JavaScript optimiser with Debian's node modules.
+WEB_PORT ?= 8000
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build build-web --parallel $(JOBS)
+
+web-serve: web
+	@echo "Verolune na web: http://localhost:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+
+# The browser driver for the tests and the benchmark, at the versions of the lockfile.
+web-npm:
+	npm ci --prefix tests/web --no-audit --no-fund
+
+# The engine in WebAssembly against the native one, then the page in headless Chromium.
+test-web: web build web-npm
+	node --test tests/web/
+
+bench-web: web web-npm
+	node bench/web/page_bench.mjs
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-m32 build-fuzz
+	rm -rf build build-sanitize build-m32 build-fuzz build-web tests/web/node_modules
