@@ -11,7 +11,7 @@
 #include "class_list.h"
 #include "flat_button.h"
 #include "main_window_driver.h"
-#include "modal_answerer.h"
+#include "modal_watcher.h"
 #include "startup.h"
 
 using namespace MainWindowDriver;
@@ -43,7 +43,7 @@ void fill(TFrmPrincipal& window, int type, const QList<Row>& rows)
     }
 }
 
-ModalAnswerer::Answer answerLevel20Box()
+ModalWatcher::Answer answerLevel20Box()
 {
     return [](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -56,7 +56,7 @@ ModalAnswerer::Answer answerLevel20Box()
     };
 }
 
-ModalAnswerer::Answer answerNotice()
+ModalWatcher::Answer answerNotice()
 {
     return [](QWidget* modal) {
         auto* notice = qobject_cast<TFrmAviso*>(modal);
@@ -73,7 +73,7 @@ ModalAnswerer::Answer answerNotice()
     };
 }
 
-ModalAnswerer::Answer answerErrorReport(const QString& message)
+ModalWatcher::Answer answerErrorReport(const QString& message)
 {
     return [message](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -98,7 +98,7 @@ private slots:
     {
         window_ = showMainWindow();
         QVERIFY(window_);
-        modals_ = std::make_unique<ModalAnswerer>();
+        modals_ = std::make_unique<ModalWatcher>();
     }
 
     void cleanup()
@@ -261,7 +261,7 @@ private slots:
 
 private:
     std::unique_ptr<TFrmPrincipal> window_;
-    std::unique_ptr<ModalAnswerer> modals_;
+    std::unique_ptr<ModalWatcher> modals_;
 };
 
 QTEST_MAIN(ConvertThroughWindowTest)

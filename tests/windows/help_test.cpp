@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "../engine/recording_view.h"
+#include "recording_view.h"
 #include "UntPrincipal.h"
 #include "class_arithmetic.h"
 #include "class_list.h"

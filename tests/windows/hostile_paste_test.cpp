@@ -6,7 +6,7 @@
 
 #include "UntPrincipal.h"
 #include "main_window_driver.h"
-#include "modal_recorder.h"
+#include "modal_watcher.h"
 #include "startup.h"
 
 using namespace MainWindowDriver;
@@ -90,7 +90,7 @@ private slots:
     {
         window_ = showMainWindow();
         QVERIFY(window_);
-        modals_ = std::make_unique<ModalRecorder>();
+        modals_ = std::make_unique<ModalWatcher>();
     }
 
     void cleanup()
@@ -295,7 +295,7 @@ private slots:
 
 private:
     std::unique_ptr<TFrmPrincipal> window_;
-    std::unique_ptr<ModalRecorder> modals_;
+    std::unique_ptr<ModalWatcher> modals_;
 };
 
 QTEST_MAIN(HostilePasteTest)

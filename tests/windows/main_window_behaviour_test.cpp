@@ -11,7 +11,7 @@
 #include "class_list.h"
 #include "flat_button.h"
 #include "main_window_driver.h"
-#include "modal_answerer.h"
+#include "modal_watcher.h"
 #include "startup.h"
 
 using namespace MainWindowDriver;
@@ -50,7 +50,7 @@ private slots:
     {
         window_ = showMainWindow();
         QVERIFY(window_);
-        modals_ = std::make_unique<ModalAnswerer>();
+        modals_ = std::make_unique<ModalWatcher>();
     }
 
     void cleanup()
@@ -386,7 +386,7 @@ private slots:
 
 private:
     std::unique_ptr<TFrmPrincipal> window_;
-    std::unique_ptr<ModalAnswerer> modals_;
+    std::unique_ptr<ModalWatcher> modals_;
 };
 
 QTEST_MAIN(MainWindowBehaviourTest)

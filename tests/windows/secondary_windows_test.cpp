@@ -8,7 +8,7 @@
 #include "UntPrincipal.h"
 #include "UntSobre.h"
 #include "flat_button.h"
-#include "modal_answerer.h"
+#include "modal_watcher.h"
 #include "startup.h"
 
 class SecondaryWindowsTest final : public QObject {
@@ -22,7 +22,7 @@ private slots:
         TFrmPrincipal window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        ModalAnswerer modals;
+        ModalWatcher modals;
         QPointer<TFrmSobre> shown;
         modals.expect([&shown](QWidget* modal) {
             shown = qobject_cast<TFrmSobre*>(modal);

@@ -10,14 +10,14 @@
 #include <random>
 #include <vector>
 
-#include "../engine/recording_view.h"
+#include "recording_view.h"
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "converter.h"
 #include "flat_button.h"
 #include "integer_text.h"
 #include "main_window_driver.h"
-#include "modal_recorder.h"
+#include "modal_watcher.h"
 #include "random_paste_text.h"
 #include "startup.h"
 
@@ -68,7 +68,7 @@ struct Expectation {
 
 class Soak final {
 public:
-    Soak(TFrmPrincipal& window, ModalRecorder& modals, unsigned seed)
+    Soak(TFrmPrincipal& window, ModalWatcher& modals, unsigned seed)
         : window_(window)
         , modals_(modals)
         , random_(seed)
@@ -338,7 +338,7 @@ private:
     }
 
     TFrmPrincipal& window_;
-    ModalRecorder& modals_;
+    ModalWatcher& modals_;
     std::mt19937 random_;
     Figures figures_;
     QStringList recent_;
@@ -361,7 +361,7 @@ private slots:
         TFrmPrincipal window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        ModalRecorder modals;
+        ModalWatcher modals;
         Soak soak(window, modals, seed);
         QElapsedTimer clock;
         clock.start();

@@ -1,6 +1,8 @@
-// Closes every modal box the code under test opens, the way a user would (the notice by its OK
-// plaque, message boxes by their OK button), and notes what each one said, so a test can compare
-// the boxes it met with the ones it expected without knowing their number in advance.
+// Watches the modal boxes the code under test opens while it sits in their exec(). Boxes a test
+// expects are answered in order by the answers it queued; any other box is noted and closed the way
+// a user would (the notice by its OK plaque, message boxes by their OK button), so a test can
+// compare the boxes it met with the ones it expected, and an unexpected box fails the test instead
+// of hanging it.
 #pragma once
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
+#include <functional>
 #include <utility>
 
 #include "UntAviso.h"
@@ -61,15 +65,24 @@ inline QString describe(QWidget* modal)
 
 } // namespace ModalBoxes
 
-class ModalRecorder final : public QObject {
+class ModalWatcher final : public QObject {
 public:
-    ModalRecorder()
+    using Answer = std::function<void(QWidget* modal)>;
+
+    ModalWatcher()
     {
-        connect(&poll_, &QTimer::timeout, this, &ModalRecorder::answer);
+        connect(&poll_, &QTimer::timeout, this, &ModalWatcher::answer);
         poll_.start(1);
     }
 
-    // The boxes met since the last call, oldest first.
+    // The next box is answered by answer instead of being closed as a user would.
+    void expect(Answer answer) { expected_.push_back(std::move(answer)); }
+
+    int unanswered() const { return static_cast<int>(expected_.size()); }
+    // Boxes met while no answer was queued.
+    int unexpected() const { return unexpected_; }
+
+    // The boxes met without a queued answer since the last call, oldest first.
     QStringList take() { return std::exchange(seen_, {}); }
 
 private:
@@ -80,6 +93,19 @@ private:
             return;
         }
         answering_ = modal;
+        if (!expected_.empty()) {
+            Answer next = std::move(expected_.front());
+            expected_.pop_front();
+            next(modal);
+        } else {
+            ++unexpected_;
+            closeAsUser(modal);
+        }
+        answering_ = nullptr;
+    }
+
+    void closeAsUser(QWidget* modal)
+    {
         seen_ << ModalBoxes::describe(modal);
         if (auto* aviso = qobject_cast<TFrmAviso*>(modal)) {
             QTest::mouseClick(aviso->SBOk, Qt::LeftButton);
@@ -98,10 +124,11 @@ private:
             }
             modal->hide();
         }
-        answering_ = nullptr;
     }
 
     QTimer poll_;
+    std::deque<Answer> expected_;
     QStringList seen_;
     QWidget* answering_ = nullptr;
+    int unexpected_ = 0;
 };
