@@ -79,7 +79,7 @@ web-npm:
 
 # The engine in WebAssembly against the native one, then the page in headless Chromium.
 test-web: web build web-npm
-	node --test tests/web/
+	node --test --test-concurrency=1 tests/web/engine_differential.test.mjs tests/web/page.test.mjs
 
 bench-web: web web-npm
 	node bench/web/page_bench.mjs

@@ -18,7 +18,8 @@ const TYPES = {
 };
 const COMPRESSED = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm']);
 
-// Serves root on a free local port; resolves to { url, close() }.
+// Serves root on a free local port; resolves to { url, bytesSent(), close() }, bytesSent
+// counting everything written to the network so far, headers included.
 export async function serveSite(root) {
     const base = path.resolve(root);
     const server = createServer(async (request, response) => {
@@ -66,9 +67,12 @@ export async function serveSite(root) {
         const body = createReadStream(file);
         (gzip ? body.pipe(createGzip({ level: 6 })) : body).pipe(response);
     });
+    const sockets = new Set();
+    server.on('connection', (socket) => sockets.add(socket));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
+        bytesSent: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0),
         close: () => new Promise((resolve) => {
             server.closeAllConnections();
             server.close(resolve);

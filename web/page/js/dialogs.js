@@ -79,20 +79,21 @@ export function showNotice() {
     });
 }
 
-function showMessageBox(id, text) {
+// The message boxes are known by their captions, as on the desktop.
+function showMessageBox(caption, text) {
     enqueue(() => {
-        const box = document.getElementById(id);
+        const box = document.querySelector(`dialog.message-box[aria-label="${caption}"]`);
         box.querySelector('.text').textContent = text;
         showModal(box, box.querySelector('.ok'));
     });
 }
 
 export function showLevel20Message(text) {
-    showMessageBox('Level20Box', text);
+    showMessageBox('Information', text);
 }
 
 export function showErrorReport(text) {
-    showMessageBox('ErrorReport', text);
+    showMessageBox('Verolune', text);
 }
 
 export function showAbout() {

@@ -134,7 +134,9 @@ export function bindForm(engine) {
             if (character === null || character === BACKSPACE) {
                 return; // editing keys work as in any field
             }
-            if (form.keyPress(name, character) === 0) {
+            // Enter does nothing more in a field; kept, it would reach the element the focus moved
+            // to (and open a list there).
+            if (form.keyPress(name, character) === 0 || character === ENTER) {
                 event.preventDefault();
             }
         });

@@ -11,11 +11,20 @@ const engine = await Verolune();
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
 
+// The boxes' pictures wait until the form is ready, then load before anyone can open a box.
+for (const picture of document.querySelectorAll('dialog img[loading="lazy"]')) {
+    picture.loading = 'eager';
+}
+
 // Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
 if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js');
-    navigator.serviceWorker.ready.then((registration) => {
-        const pictures = [...document.images].map((image) => image.currentSrc || image.src);
-        registration.active.postMessage({ keep: pictures });
+    const pictures = [...document.images].map((image) =>
+        image.complete ? Promise.resolve() : new Promise((resolve) => {
+            image.addEventListener('load', resolve);
+            image.addEventListener('error', resolve);
+        }));
+    Promise.all([navigator.serviceWorker.ready, ...pictures]).then(([registration]) => {
+        registration.active.postMessage({ keep: [...document.images].map((image) => image.currentSrc) });
     });
 }
