@@ -1,11 +1,11 @@
 // The engine as JavaScript sees it, through Embind. A character converts through the same
 // Convert command as on the desktop; a recording view collects what the command shows, so one
 // call from JavaScript runs a whole command and returns its outcome.
-#include <emscripten/bind.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <emscripten/bind.h>
 
 #include "conversion_error.h"
 #include "converter.h"

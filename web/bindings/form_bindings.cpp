@@ -2,10 +2,10 @@
 // the view's methods; the model's calls reach it with component names, which are the page's
 // element ids. Key handlers return the character they let through (0: discarded), since a
 // JavaScript number cannot be passed by reference.
+#include <string>
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
-#include <string>
 
 #include "form_limits.h"
 #include "main_form.h"
@@ -33,10 +33,7 @@ public:
     {
         page_.call<void>("addItem", componentName(list), text);
     }
-    void setChoice(Component list, int index) override
-    {
-        page_.call<void>("setChoice", componentName(list), index);
-    }
+    void setChoice(Component list, int index) override { page_.call<void>("setChoice", componentName(list), index); }
     void setRowEnabled(int row, bool enabled) override { page_.call<void>("setRowEnabled", row, enabled); }
     void moveFocus(Component component) override { page_.call<void>("moveFocus", componentName(component)); }
     void showNotice() override { page_.call<void>("showNotice"); }
