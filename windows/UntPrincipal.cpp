@@ -18,27 +18,6 @@
 
 namespace {
 
-// The number fields' filter: digits, Backspace and Enter pass; any other character is discarded.
-void keepDigitsOnly(QChar& key)
-{
-    const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
-    if (!digit && key != QChar(TypedCharacter::kBackspace) && key != QChar(TypedCharacter::kEnter)) {
-        key = QChar();
-    }
-}
-
-// Fills the list below with the items of the list above other than its choice, none chosen.
-void offerTheOthers(const QComboBox* above, QComboBox* below)
-{
-    below->clear();
-    for (int index = 0; index < above->count(); ++index) {
-        if (above->itemText(index) != above->currentText()) {
-            below->addItem(above->itemText(index));
-        }
-    }
-    below->setCurrentIndex(-1);
-}
-
 // Runs a handler behind the application's error report.
 template <typename Handler> auto reportingErrors(Handler handler)
 {
@@ -57,8 +36,7 @@ TFrmPrincipal::TFrmPrincipal(QWidget* parent)
     createComponents();
     setTabOrder();
     connectHandlers();
-    RG2TipoClick(); // "Simples" is chosen: rows 1 and 2 start disabled
-    FormCreate();
+    form_.FormCreate();
     FormStyle::centreOnScreen(this);
     RG2TipoItems->button(0)->setFocus();
 }
@@ -67,32 +45,38 @@ TFrmPrincipal::~TFrmPrincipal() = default;
 
 void TFrmPrincipal::connectHandlers()
 {
-    connect(RG2TipoItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(RG2TipoItems, &QButtonGroup::idToggled, this, [this](int type, bool checked) {
         if (checked) {
-            RG2TipoClick();
+            form_.typeChosen(type);
         }
     });
-    connect(CB2Cla1, &ClassList::userChanged, this, &TFrmPrincipal::CB2Cla1Change);
-    connect(CB2Cla2, &ClassList::userChanged, this, &TFrmPrincipal::CB2Cla2Change);
-    // The key handlers see every key press of the grid's lists and number fields first.
+    for (ClassList* list : classLists()) {
+        const verolune::Component name = verolune::componentNamed(list->objectName().toStdString());
+        connect(
+            list, &ClassList::userChanged, this, [this, list, name] { form_.classChosen(name, list->currentIndex()); });
+    }
+    // Every change of a number field's text reaches the form, the form's own included, so the two
+    // never differ. The key handlers see every key press of the grid's lists and fields first.
+    for (const auto& fields : {xpFields(), bonusFields()}) {
+        for (QLineEdit* field : fields) {
+            const verolune::Component name = verolune::componentNamed(field->objectName().toStdString());
+            connect(field, &QLineEdit::textChanged, this,
+                [this, name](const QString& text) { form_.textEdited(name, text.toStdString()); });
+            field->installEventFilter(this);
+        }
+    }
     for (ClassList* list : classLists()) {
         list->installEventFilter(this);
     }
-    for (QLineEdit* field : xpFields()) {
-        field->installEventFilter(this);
-    }
-    for (QLineEdit* field : bonusFields()) {
-        field->installEventFilter(this);
-    }
-    connect(BtnConverter, &FlatButton::clicked, this, reportingErrors([this] { BtnConverterClick(); }));
-    connect(BtnLimpar, &FlatButton::clicked, this, reportingErrors([this] { BtnLimparClick(); }));
-    connect(BtnSobre, &FlatButton::clicked, this, reportingErrors([this] { BtnSobreClick(); }));
-    connect(SBAjuda, &FlatButton::clicked, this, reportingErrors([this] { SBAjudaClick(); }));
-    connect(SBFechar, &FlatButton::clicked, this, reportingErrors([this] { SBFecharClick(); }));
+    connect(BtnConverter, &FlatButton::clicked, this, reportingErrors([this] { form_.BtnConverterClick(); }));
+    connect(BtnLimpar, &FlatButton::clicked, this, reportingErrors([this] { form_.BtnLimparClick(); }));
+    connect(BtnSobre, &FlatButton::clicked, this, reportingErrors([this] { form_.BtnSobreClick(); }));
+    connect(SBAjuda, &FlatButton::clicked, this, reportingErrors([this] { form_.SBAjudaClick(); }));
+    connect(SBFechar, &FlatButton::clicked, this, reportingErrors([this] { form_.SBFecharClick(); }));
 }
 
-// Key presses reach the handlers as the character they type; a handler that sets it to 0
-// discards the key.
+// Key presses reach the form's handlers as the character they type, with the sender's name; a
+// handler that sets the character to 0 discards the key.
 bool TFrmPrincipal::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) {
@@ -102,155 +86,53 @@ bool TFrmPrincipal::eventFilter(QObject* watched, QEvent* event)
     if (!typed) {
         return false;
     }
-    QChar key = *typed;
+    int key = typed->unicode();
+    const verolune::Component sender = verolune::componentNamed(watched->objectName().toStdString());
     if (watched == CB2Cla1 || watched == CB2Cla2 || watched == CB2Cla3) {
-        CB2Cla1KeyPress(watched, key);
+        form_.CB2Cla1KeyPress(sender, key);
     } else if (watched == Edt2Xp1 || watched == Edt2Xp2 || watched == Edt2Xp3) {
-        Edt2Xp1KeyPress(watched, key);
+        form_.Edt2Xp1KeyPress(sender, key);
     } else if (watched == Edt2Bo1 || watched == Edt2Bo2 || watched == Edt2Bo3) {
-        Edt2Bo1KeyPress(watched, key);
+        form_.Edt2Bo1KeyPress(sender, key);
     }
-    return key.isNull();
+    return key == 0;
 }
 
-void TFrmPrincipal::FormCreate()
+template <typename Widget> Widget* TFrmPrincipal::component(verolune::Component component) const
 {
-    CB2Cla1Change();
+    return findChild<Widget*>(QString::fromStdString(verolune::componentName(component)));
 }
 
-void TFrmPrincipal::RG2TipoClick()
+void TFrmPrincipal::setText(verolune::Component field, const std::string& text)
 {
-    const int type = RG2TipoItems->checkedId();
-    for (QWidget* component : rowComponents(1)) {
-        component->setEnabled(type >= 1);
-    }
-    for (QWidget* component : rowComponents(2)) {
-        component->setEnabled(type >= 2);
-    }
+    component<QLineEdit>(field)->setText(QString::fromStdString(text));
 }
 
-void TFrmPrincipal::CB2Cla1Change()
+void TFrmPrincipal::clearItems(verolune::Component list)
 {
-    CB2Cla3->clear();
-    offerTheOthers(CB2Cla1, CB2Cla2);
+    component<QComboBox>(list)->clear();
 }
 
-void TFrmPrincipal::CB2Cla2Change()
+void TFrmPrincipal::addItem(verolune::Component list, const std::string& text)
 {
-    offerTheOthers(CB2Cla2, CB2Cla3);
+    component<QComboBox>(list)->addItem(QString::fromStdString(text));
 }
 
-void TFrmPrincipal::CB2Cla1KeyPress(QObject* sender, QChar& key)
+void TFrmPrincipal::setChoice(verolune::Component list, int index)
 {
-    if (key != QChar(TypedCharacter::kEnter)) {
-        return;
-    }
-    const QString name = sender->objectName();
-    if (name == QLatin1String("CB2Cla1")) {
-        Edt2Xp1->setFocus();
-    } else if (name == QLatin1String("CB2Cla2")) {
-        Edt2Xp2->setFocus();
-    } else if (name == QLatin1String("CB2Cla3")) {
-        Edt2Xp3->setFocus();
+    component<QComboBox>(list)->setCurrentIndex(index);
+}
+
+void TFrmPrincipal::setRowEnabled(int row, bool enabled)
+{
+    for (QWidget* widget : rowComponents(row)) {
+        widget->setEnabled(enabled);
     }
 }
 
-void TFrmPrincipal::Edt2Xp1KeyPress(QObject* sender, QChar& key)
+void TFrmPrincipal::moveFocus(verolune::Component target)
 {
-    keepDigitsOnly(key);
-    if (key != QChar(TypedCharacter::kEnter)) {
-        return;
-    }
-    const QString name = sender->objectName();
-    if (name == QLatin1String("Edt2Xp1")) {
-        Edt2Bo1->setFocus();
-    } else if (name == QLatin1String("Edt2Xp2")) {
-        Edt2Bo2->setFocus();
-    } else if (name == QLatin1String("Edt2Xp3")) {
-        Edt2Bo3->setFocus();
-    }
-}
-
-void TFrmPrincipal::Edt2Bo1KeyPress(QObject* sender, QChar& key)
-{
-    keepDigitsOnly(key);
-    if (key != QChar(TypedCharacter::kEnter)) {
-        return;
-    }
-    const QString name = sender->objectName();
-    if (name == QLatin1String("Edt2Bo1") && Edt2Xp2->isEnabled()) {
-        CB2Cla2->setFocus();
-    } else if (name == QLatin1String("Edt2Bo2") && Edt2Xp3->isEnabled()) {
-        CB2Cla3->setFocus();
-    }
-}
-
-void TFrmPrincipal::BtnConverterClick()
-{
-    converter_.convert();
-}
-
-void TFrmPrincipal::BtnLimparClick()
-{
-    converter_.resetTotals();
-    for (ClassList* list : classLists()) {
-        list->setCurrentIndex(-1);
-    }
-    for (QLineEdit* field : xpFields()) {
-        field->clear();
-    }
-    for (QLineEdit* field : bonusFields()) {
-        field->setText(QStringLiteral("0"));
-    }
-    Edt3Niv->clear();
-    Edt3Xp->clear();
-    RG2Tipo->setFocus();
-}
-
-void TFrmPrincipal::BtnSobreClick()
-{
-    TFrmSobre::showModal(this);
-}
-
-// Opens the help file's contents and index; whatever comes of it, the window says nothing.
-void TFrmPrincipal::SBAjudaClick()
-{
-    HelpSystem::instance().helpCommand(HelpSystem::HelpFinder, 0);
-}
-
-void TFrmPrincipal::SBFecharClick()
-{
-    close();
-}
-
-int TFrmPrincipal::characterType() const
-{
-    return RG2TipoItems->checkedId();
-}
-
-std::string TFrmPrincipal::classText(verolune::ClassRow row) const
-{
-    return classLists().at(row)->currentText().toStdString();
-}
-
-std::string TFrmPrincipal::xpText(verolune::ClassRow row) const
-{
-    return xpFields().at(row)->text().toStdString();
-}
-
-std::string TFrmPrincipal::bonusText(verolune::ClassRow row) const
-{
-    return bonusFields().at(row)->text().toStdString();
-}
-
-void TFrmPrincipal::setResultLevel(const std::string& text)
-{
-    Edt3Niv->setText(QString::fromUtf8(text));
-}
-
-void TFrmPrincipal::setResultXp(const std::string& text)
-{
-    Edt3Xp->setText(QString::fromUtf8(text));
+    component<QWidget>(target)->setFocus();
 }
 
 void TFrmPrincipal::showNotice()
@@ -258,9 +140,31 @@ void TFrmPrincipal::showNotice()
     TFrmAviso::showModal();
 }
 
-void TFrmPrincipal::showLevel20Message(std::string_view text)
+void TFrmPrincipal::showLevel20Message(const std::string& text)
 {
-    MessageBoxes::showInformation(QString::fromUtf8(text));
+    MessageBoxes::showInformation(QString::fromStdString(text));
+}
+
+// The text already has its full stop, so the report's own rule adds none.
+void TFrmPrincipal::showErrorReport(const std::string& text)
+{
+    MessageBoxes::showErrorReport(QString::fromStdString(text));
+}
+
+void TFrmPrincipal::showAbout()
+{
+    TFrmSobre::showModal(this);
+}
+
+// Opens the help file's contents and index; whatever comes of it, the window says nothing.
+void TFrmPrincipal::showHelp()
+{
+    HelpSystem::instance().helpCommand(HelpSystem::HelpFinder, 0);
+}
+
+void TFrmPrincipal::closeForm()
+{
+    close();
 }
 
 std::array<QWidget*, 6> TFrmPrincipal::rowComponents(int row) const

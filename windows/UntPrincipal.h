@@ -1,12 +1,13 @@
 // The main window. The user fills the second-edition grid (type, and per row a class, its XP and
-// its bonus); Converter hands the grid to the engine's Convert command through ConverterView, and
-// the engine writes the third-edition level and XP back into Edt3Niv and Edt3Xp.
+// its bonus); every key, edit, choice and click goes to the engine's MainForm, whose rules (rows,
+// list offers, filter, Enter, Clear, the Convert command) answer through MainFormView: the window
+// sets its widgets, the third-edition level and XP in Edt3Niv and Edt3Xp, and shows the boxes.
 #pragma once
 
 #include <QWidget>
 #include <array>
 
-#include "converter.h"
+#include "main_form.h"
 
 class ClassList;
 class FlatButton;
@@ -15,7 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-class TFrmPrincipal final : public QWidget, private verolune::ConverterView {
+class TFrmPrincipal final : public QWidget, private verolune::MainFormView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrmPrincipal)
 
@@ -23,7 +24,8 @@ public:
     explicit TFrmPrincipal(QWidget* parent = nullptr);
     ~TFrmPrincipal() override;
 
-    const verolune::ConversionState& conversionState() const { return converter_.state(); }
+    const verolune::ConversionState& conversionState() const { return form_.conversionState(); }
+    const verolune::MainForm& form() const { return form_; }
 
     // Components, named as the window's design names them.
     QLabel* Image;
@@ -72,35 +74,26 @@ private:
     void connectHandlers();
     void setTabOrder();
 
-    // Event handlers.
-    void FormCreate();
-    void RG2TipoClick();
-    void CB2Cla1Change();
-    void CB2Cla2Change();
-    void CB2Cla1KeyPress(QObject* sender, QChar& key);
-    void Edt2Xp1KeyPress(QObject* sender, QChar& key);
-    void Edt2Bo1KeyPress(QObject* sender, QChar& key);
-    void BtnConverterClick();
-    void BtnLimparClick();
-    void BtnSobreClick();
-    void SBAjudaClick();
-    void SBFecharClick();
-
-    // The engine's view of the window.
-    int characterType() const override;
-    std::string classText(verolune::ClassRow row) const override;
-    std::string xpText(verolune::ClassRow row) const override;
-    std::string bonusText(verolune::ClassRow row) const override;
-    void setResultLevel(const std::string& text) override;
-    void setResultXp(const std::string& text) override;
+    // What the form tells the window.
+    void setText(verolune::Component field, const std::string& text) override;
+    void clearItems(verolune::Component list) override;
+    void addItem(verolune::Component list, const std::string& text) override;
+    void setChoice(verolune::Component list, int index) override;
+    void setRowEnabled(int row, bool enabled) override;
+    void moveFocus(verolune::Component component) override;
     void showNotice() override;
-    void showLevel20Message(std::string_view text) override;
+    void showLevel20Message(const std::string& text) override;
+    void showErrorReport(const std::string& text) override;
+    void showAbout() override;
+    void showHelp() override;
+    void closeForm() override;
 
+    template <typename Widget> Widget* component(verolune::Component component) const;
     // Class label and list, XP label and field, bonus label and field.
     std::array<QWidget*, 6> rowComponents(int row) const;
     std::array<ClassList*, verolune::kRowCount> classLists() const;
     std::array<QLineEdit*, verolune::kRowCount> xpFields() const;
     std::array<QLineEdit*, verolune::kRowCount> bonusFields() const;
 
-    verolune::Converter converter_{*this};
+    verolune::MainForm form_{*this};
 };

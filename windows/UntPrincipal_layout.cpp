@@ -12,7 +12,6 @@
 #include "flat_button.h"
 #include "form_limits.h"
 #include "form_style.h"
-#include "xp_tables.h"
 
 namespace {
 
@@ -155,10 +154,6 @@ void TFrmPrincipal::createGrid()
     Label1 = label(GB2Edicao, "Label1", {136, 72, 106, 13}, QStringLiteral("Experiência (principal):"));
     Label12 = label(GB2Edicao, "Label12", {272, 72, 50, 13}, QStringLiteral("Bônus (%):"));
     CB2Cla1 = classList(GB2Edicao, "CB2Cla1", {16, 88, 105, 21});
-    for (const auto name : verolune::kClassNames) {
-        CB2Cla1->addItem(QString::fromUtf8(name));
-    }
-    CB2Cla1->setCurrentIndex(-1);
     Edt2Xp1 = edit(GB2Edicao, "Edt2Xp1", {136, 88, 121, 21}, {}, kXpHint, verolune::kXpMaxLength);
     Edt2Bo1 = edit(GB2Edicao, "Edt2Bo1", {272, 88, 49, 21}, QStringLiteral("0"), kBonusHint, verolune::kBonusMaxLength);
 
