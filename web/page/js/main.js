@@ -4,10 +4,16 @@ import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
 import { scaleToFit } from './scale.js';
 
+// The engine starts loading first; the page runs as soon as its modules are here, which can be
+// before the document is parsed.
+const loading = Verolune();
+if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+}
 scaleToFit();
 setUpDialogs();
 
-const engine = await Verolune();
+const engine = await loading;
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
 
