@@ -6,7 +6,8 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: all build run test check check-build check-tests test-sanitize test-m32 fuzz-build fuzz-timed \
-        fuzz lint bench check-art art package test-install check-install format clean
+        fuzz lint bench check-art art package test-install check-install web web-serve web-npm test-web bench-web \
+        format clean
 
 all: build
 
@@ -38,6 +39,7 @@ check:
 	@$(MAKE) --no-print-directory fuzz-timed
 	@$(MAKE) --no-print-directory lint
 	@$(MAKE) --no-print-directory check-art
+	@$(MAKE) --no-print-directory test-web NATIVE_BUILD=build-ci
 	@$(MAKE) --no-print-directory check-install
 
 check-build:
@@ -125,8 +127,35 @@ check-install: check-build
 	cmake --build --preset ci --target package
 	tests/packaging/install-and-remove build-ci/verolune_*.deb
 
+# The web edition: the engine and the form model in WebAssembly (em++), and the page, as static
+# files in build-web/site/ that any web server can host.
+WEB_PORT ?= 8000
+web:
+	@tools/install-deps check
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build build-web --parallel $(JOBS)
+
+web-serve: web
+	@echo "Verolune na web: http://localhost:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+
+# The browser driver for the tests and the benchmark, at the versions of the lockfile.
+web-npm:
+	npm ci --prefix tests/web --no-audit --no-fund
+
+# The engine in WebAssembly against the native one (in NATIVE_BUILD), then the page in headless
+# Chromium.
+NATIVE_BUILD ?= build
+test-web: web web-npm
+	@[ -x $(NATIVE_BUILD)/cli/verolune-convert ] || $(MAKE) --no-print-directory build
+	VEROLUNE_NATIVE_BUILD=$(NATIVE_BUILD) node --test --test-concurrency=1 \
+	    tests/web/engine_differential.test.mjs tests/web/page.test.mjs
+
+bench-web: web web-npm
+	node bench/web/page_bench.mjs
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-sanitize build-m32 build-fuzz build-art
+	rm -rf build build-ci build-sanitize build-m32 build-fuzz build-art build-web tests/web/node_modules

@@ -34,13 +34,15 @@ static_assert(namesInListOrder(), "the class map must follow the class list");
 
 const XpTable* tableOfClass(std::string_view className)
 {
-    const auto found = std::ranges::find(kTableOfClass, className, &std::pair<std::string_view, const XpTable*>::first);
+    // The iterator forms: the WebAssembly toolchain's library has no std::ranges::find.
+    const auto found = std::find_if(kTableOfClass.begin(), kTableOfClass.end(),
+        [className](const auto& entry) { return entry.first == className; });
     return found == kTableOfClass.end() ? nullptr : found->second;
 }
 
 int firstEntryAbove(const XpTable& table, std::int32_t xp)
 {
-    const auto above = std::ranges::find_if(table, [xp](std::int32_t minimum) { return xp < minimum; });
+    const auto above = std::find_if(table.begin(), table.end(), [xp](std::int32_t minimum) { return xp < minimum; });
     return static_cast<int>(above - table.begin());
 }
 

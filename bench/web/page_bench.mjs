@@ -1,0 +1,135 @@
+// The web edition in headless Chromium, against its goals:
+// - from navigation to ready for input, next to a bare page that loads one module and a minimal
+//   .wasm, both from the same local server in the same run, alternating, each a first visit;
+// - a Convert click to the result shown, within one frame;
+// - the bytes a first visit at 1x transfers, compressed as the server sends them, the service
+//   worker's copies included.
+// Usage: node bench/web/page_bench.mjs [RUNS]
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser } from '../../tests/web/browser.mjs';
+import { repoPath } from '../../tests/web/paths.mjs';
+import { serveSite } from '../../tests/web/site_server.mjs';
+
+const RUNS = Number(process.argv[2] ?? 15);
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// The time from navigation start to data-pronto on <html>, in a fresh profile context.
+async function timeToReady(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 480, height: 440, deviceScaleFactor: 1 });
+    await page.evaluateOnNewDocument(() => {
+        // Before the parser has made <html>: watch the whole document.
+        new MutationObserver((_, observer) => {
+            if (document.documentElement?.hasAttribute('data-pronto')) {
+                window.readyAt = performance.now();
+                observer.disconnect();
+            }
+        }).observe(document, { attributes: true, childList: true, subtree: true });
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.readyAt !== undefined, { timeout: 20000 });
+    const readyAt = await page.evaluate(() => window.readyAt);
+    await context.close();
+    return readyAt;
+}
+
+async function startUp(browser, site, bare) {
+    const times = { site: [], bare: [] };
+    await timeToReady(browser, site.url); // the browser's own first start-up is not the page's
+    for (let run = 0; run < RUNS; ++run) {
+        times.bare.push(await timeToReady(browser, bare.url));
+        times.site.push(await timeToReady(browser, site.url));
+    }
+    const page = median(times.site);
+    const yardstick = median(times.bare);
+    console.log(`Start-up (navigation to ready, median of ${RUNS} first visits):`);
+    console.log(`  Verolune page   ${ms(page)}`);
+    console.log(`  bare page       ${ms(yardstick)}`);
+    console.log(`  ratio           ${(page / yardstick).toFixed(2)}  (goal: at most 2)`);
+}
+
+// Trusted clicks on Convert for a two-class character: the time from the click's event to the
+// result in the field, and to the start of the next frame, when it is painted.
+async function convertClick(browser, site) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 480, height: 440, deviceScaleFactor: 1 });
+    await page.goto(site.url);
+    await page.waitForSelector('html[data-pronto]');
+    await page.click('input[name="RG2Tipo"][value="1"]');
+    await page.select('#CB2Cla1', 'Guerreiro');
+    await page.select('#CB2Cla2', 'Mago');
+    await page.type('#Edt2Xp1', '12345');
+    await page.type('#Edt2Xp2', '67890');
+    const handled = [];
+    const framed = [];
+    for (let run = 0; run < 50; ++run) {
+        await page.evaluate(() => {
+            document.getElementById('Edt3Xp').value = '';
+            window.clickTimes = new Promise((resolve) => {
+                document.addEventListener('click', (event) => {
+                    const shown = performance.now();
+                    if (document.getElementById('Edt3Xp').value === '') {
+                        throw new Error('no result after the click');
+                    }
+                    requestAnimationFrame(() => resolve([shown - event.timeStamp, performance.now() - event.timeStamp]));
+                }, { once: true });
+            });
+        });
+        await page.click('#BtnConverter');
+        const [toResult, toFrame] = await page.evaluate(() => window.clickTimes);
+        handled.push(toResult);
+        framed.push(toFrame);
+    }
+    await page.close();
+    console.log('Convert click (50 clicks, two classes):');
+    console.log(`  click to result in the field   median ${ms(median(handled))}, worst ${ms(Math.max(...handled))}`);
+    console.log(`  click to the next frame        median ${ms(median(framed))}, worst ${ms(Math.max(...framed))}` +
+        '  (goal: within one frame, 16 ms)');
+}
+
+async function firstVisitTransfer(browser) {
+    const site = await serveSite(repoPath('build-web/site'));
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 480, height: 440, deviceScaleFactor: 1 });
+    await page.goto(site.url);
+    await page.waitForSelector('html[data-pronto]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The worker keeps the pictures the page names once it is active; let it finish.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const bytes = site.bytesSent();
+    await context.close();
+    await site.close();
+    console.log(`First visit at 1x, service worker's copies included: ${(bytes / 1024).toFixed(1)} KB sent` +
+        ' (gzip for text, headers included; goal: at most 350 KB)');
+}
+
+const bareRoot = await mkdtemp(path.join(tmpdir(), 'verolune-bare-'));
+await cp(fileURLToPath(new URL('bare/', import.meta.url)), bareRoot, { recursive: true });
+// The smallest valid module: the magic number and the version.
+await writeFile(path.join(bareRoot, 'minimal.wasm'), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+
+const site = await serveSite(repoPath('build-web/site'));
+const bare = await serveSite(bareRoot);
+const browser = await launchBrowser();
+try {
+    await startUp(browser, site, bare);
+    await convertClick(browser, site);
+    await firstVisitTransfer(browser);
+} finally {
+    await browser.close();
+    await site.close();
+    await bare.close();
+    await rm(bareRoot, { recursive: true, force: true });
+}

@@ -1,0 +1,34 @@
+// Debian's Chromium, headless, driven through puppeteer-core: nothing is downloaded, each run
+// starts from a fresh profile that is removed afterwards.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+export async function launchBrowser() {
+    const profile = await mkdtemp(path.join(tmpdir(), 'verolune-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: CHROMIUM,
+        headless: true,
+        userDataDir: profile,
+        args: [
+            '--no-sandbox', // Chromium refuses its sandbox as root, as on CI machines
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            '--font-render-hinting=none',
+        ],
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        await rm(profile, { recursive: true, force: true });
+    };
+    return browser;
+}

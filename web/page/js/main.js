@@ -1,0 +1,36 @@
+// Start-up: the engine loads, the form binds to it, and the page says it is ready for input.
+import Verolune from '../verolune-engine.mjs';
+import { setUpDialogs } from './dialogs.js';
+import { bindForm } from './form.js';
+import { scaleToFit } from './scale.js';
+
+// The engine starts loading first; the page runs as soon as its modules are here, which can be
+// before the document is parsed.
+const loading = Verolune();
+if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+}
+scaleToFit();
+setUpDialogs();
+
+const engine = await loading;
+bindForm(engine);
+document.documentElement.dataset.pronto = '';
+
+// The boxes' pictures wait until the form is ready, then load before anyone can open a box.
+for (const picture of document.querySelectorAll('dialog img[loading="lazy"]')) {
+    picture.loading = 'eager';
+}
+
+// Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js');
+    const pictures = [...document.images].map((image) =>
+        image.complete ? Promise.resolve() : new Promise((resolve) => {
+            image.addEventListener('load', resolve);
+            image.addEventListener('error', resolve);
+        }));
+    Promise.all([navigator.serviceWorker.ready, ...pictures]).then(([registration]) => {
+        registration.active.postMessage({ keep: [...document.images].map((image) => image.currentSrc) });
+    });
+}
