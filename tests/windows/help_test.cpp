@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 
-#include "recording_view.h"
 #include "UntPrincipal.h"
 #include "class_arithmetic.h"
 #include "class_list.h"
@@ -27,6 +26,7 @@
 #include "help_system.h"
 #include "help_window.h"
 #include "main_window_driver.h"
+#include "recording_view.h"
 #include "startup.h"
 #include "xp_tables.h"
 

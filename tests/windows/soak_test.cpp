@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-#include "recording_view.h"
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "converter.h"
@@ -19,6 +18,7 @@
 #include "main_window_driver.h"
 #include "modal_watcher.h"
 #include "random_paste_text.h"
+#include "recording_view.h"
 #include "startup.h"
 
 using namespace MainWindowDriver;
