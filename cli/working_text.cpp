@@ -11,7 +11,7 @@ namespace verolune::cli {
 std::string fractionText(double fraction)
 {
     // Fixed notation never needs more than a few hundred characters for a double.
-    std::array<char, 400> digits;
+    std::array<char, 400> digits{};
     const auto [end, error] = std::to_chars(digits.begin(), digits.end(), fraction, std::chars_format::fixed);
     std::string text(digits.begin(), error == std::errc{} ? end : digits.begin());
     std::ranges::replace(text, '.', ',');

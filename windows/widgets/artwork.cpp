@@ -40,7 +40,7 @@ QPixmap storedPicture(const QString& path)
     const int width = static_cast<int>(header.width);
     // Read-only over the resource: the pixmap shares the compiled-in rows until someone paints
     // on it, which copies them first.
-    const QImage image(pixels, width, static_cast<int>(header.height), width * 4, format);
+    const QImage image(pixels, width, static_cast<int>(header.height), qsizetype{width} * 4, format);
     // Rows of 32-bit pixels want a 4-byte boundary; should the data ever sit elsewhere, copy it.
     return QPixmap::fromImage(reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0 ? image : image.copy());
 }
