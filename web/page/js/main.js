@@ -10,6 +10,12 @@ const loading = Verolune();
 if (document.readyState === 'loading') {
     await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
 }
+// The window's artwork asks for its files only now that the modules and the .wasm are in: over
+// HTTP/1.1's six connections per server it would otherwise hold them back.
+for (const picture of document.querySelectorAll('img[data-src]')) {
+    picture.srcset = picture.dataset.srcset;
+    picture.src = picture.dataset.src;
+}
 scaleToFit();
 setUpDialogs();
 
