@@ -2,7 +2,26 @@
 import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
-import { scaleToFit } from './scale.js';
+
+// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it.
+const WIDTH = 405;
+const HEIGHT = 399;
+
+let applied = 1; // the style sheet's own --escala
+
+function fit() {
+    const scale = Math.min(1, window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    // Set again unchanged, it would still restyle the whole page.
+    if (scale !== applied) {
+        applied = scale;
+        document.documentElement.style.setProperty('--escala', String(scale));
+    }
+}
+
+function scaleToFit() {
+    fit();
+    window.addEventListener('resize', fit);
+}
 
 // The engine starts loading first; the page runs as soon as its modules are here, which can be
 // before the document is parsed.
