@@ -40,10 +40,14 @@ void showInformation(const QString& text)
     showModal(QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
-void showErrorReport(const QString& message)
+void showErrorReport(const QString& text)
 {
-    const std::string withFullStop = verolune::errorReportText(message.toStdString());
-    showModal(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString::fromStdString(withFullStop));
+    showModal(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
+}
+
+void reportError(const std::string& message)
+{
+    showErrorReport(QString::fromStdString(verolune::errorReportText(message)));
 }
 
 } // namespace MessageBoxes

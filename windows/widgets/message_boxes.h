@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "integer_text.h"
@@ -15,8 +16,11 @@ namespace MessageBoxes {
 void showInformation(const QString& text);
 
 // The application's error report: titled with the application's name, error icon, one OK button,
-// and the message with its full stop. The program goes on when it is closed.
-void showErrorReport(const QString& message);
+// and text as the engine words it (errorReportText). The program goes on when it is closed.
+void showErrorReport(const QString& text);
+
+// The error report for an error's message, worded with its full stop.
+void reportError(const std::string& message);
 
 // Runs an event handler; whatever it throws is shown in the error report instead of ending the
 // program or unwinding through the toolkit.
@@ -25,9 +29,9 @@ template <typename Handler> void runReportingErrors(Handler&& handler) noexcept
     try {
         std::forward<Handler>(handler)();
     } catch (const verolune::ConversionError& error) {
-        showErrorReport(QString::fromStdString(error.message()));
+        reportError(error.message());
     } catch (const std::exception& error) {
-        showErrorReport(QString::fromUtf8(error.what()));
+        reportError(error.what());
     }
 }
 
