@@ -8,8 +8,12 @@ namespace verolune {
 
 namespace {
 
+// Infinity and NaN have no integer part: refused like any value out of range.
 std::optional<std::int32_t> truncToInt32(const Extended& value)
 {
+    if (!boost::multiprecision::isfinite(value)) {
+        return std::nullopt;
+    }
     const Extended whole = trunc(value);
     if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;

@@ -1,4 +1,5 @@
 // One class on its own: level and bracket, effective XP, fraction and third-edition XP.
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -125,6 +126,13 @@ TEST(ClassArithmetic, ValuesPastThe32BitRangeAreRefused)
     EXPECT_FALSE(bracketFraction(-2147483647 - 1, 2000, 4000));
     EXPECT_FALSE(thirdEditionXp(1, 1e10));
     EXPECT_TRUE(effectiveXp(2147483647, 0));
+}
+
+TEST(ClassArithmetic, FractionsWithNoIntegerPartAreRefused)
+{
+    EXPECT_FALSE(thirdEditionXp(3, std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(thirdEditionXp(3, -std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(thirdEditionXp(3, std::numeric_limits<double>::quiet_NaN()));
 }
 
 struct Level20Case {
