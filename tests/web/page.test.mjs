@@ -259,6 +259,23 @@ describe('screens and connections', () => {
         await page.close();
     });
 
+    test('a host that sends the engine as a plain download still gets a working page', async () => {
+        const plainHost = await serveSite(repoPath('build-web/site'), {
+            types: { '.wasm': 'application/octet-stream' },
+        });
+        const page = await browser.newPage();
+        try {
+            await page.goto(plainHost.url);
+            await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
+            await typeRows(page, [['Guerreiro', '5000', '0']]);
+            await page.click('#BtnConverter');
+            assert.deepEqual([await value(page, 'Edt3Niv'), await value(page, 'Edt3Xp')], ['3', '3750']);
+        } finally {
+            await page.close();
+            await plainHost.close();
+        }
+    });
+
     test('after a first visit the page reloads and converts offline', async () => {
         const context = await browser.createBrowserContext();
         const page = await openPage(undefined, context);

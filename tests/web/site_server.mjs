@@ -19,8 +19,10 @@ const TYPES = {
 const COMPRESSED = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm']);
 
 // Serves root on a free local port; resolves to { url, bytesSent(), close() }, bytesSent
-// counting everything written to the network so far, headers included.
-export async function serveSite(root) {
+// counting everything written to the network so far, headers included. options.types replaces
+// the type of some extensions, as a misconfigured host would send them.
+export async function serveSite(root, options = {}) {
+    const types = { ...TYPES, ...options.types };
     const base = path.resolve(root);
     const server = createServer(async (request, response) => {
         const { pathname } = new URL(request.url, 'http://localhost');
@@ -44,7 +46,7 @@ export async function serveSite(root) {
         const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
         const since = Date.parse(request.headers['if-modified-since'] ?? '');
         const headers = {
-            'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
+            'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
             'Last-Modified': modified.toUTCString(),
             'Cache-Control': 'no-cache',
         };
