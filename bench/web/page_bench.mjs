@@ -14,7 +14,7 @@ import { launchBrowser } from '../../tests/web/browser.mjs';
 import { repoPath } from '../../tests/web/paths.mjs';
 import { serveSite } from '../../tests/web/site_server.mjs';
 
-const RUNS = Number(process.argv[2] ?? 15);
+const RUNS = Number(process.argv[2] ?? 31);
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
