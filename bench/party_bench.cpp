@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "converter.h"
+#include "temporary_file.h"
 #include "xp_tables.h"
 
 extern char** environ;
@@ -42,20 +43,9 @@ struct Row {
     int classes = 0;
 };
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
-File temporaryFile()
-{
-    File file(std::tmpfile(), &std::fclose);
-    if (!file) {
-        throw std::runtime_error("no temporary file");
-    }
-    return file;
-}
-
 struct Party {
     std::vector<Row> rows;
-    File csv = temporaryFile();
+    TemporaryFile csv = temporaryFile();
 };
 
 // Mostly plain parties: XP below every level-20 threshold, small bonuses, one row in a thousand at
@@ -140,8 +130,8 @@ BENCHMARK(EngineAlone)->Arg(kSmallParty)->Arg(kLargeParty)->Unit(benchmark::kMil
 void WholeCommand(benchmark::State& state)
 {
     const Party& party = partyOf(static_cast<int>(state.range(0)));
-    const File out = temporaryFile();
-    const File err = temporaryFile();
+    const TemporaryFile out = temporaryFile();
+    const TemporaryFile err = temporaryFile();
     const int in = fileno(party.csv.get());
     char program[] = VEROLUNE_CONVERT_PROGRAM;
     char option[] = "--csv";
@@ -235,7 +225,7 @@ int main(int argc, char** argv)
     // --write-party ROWS FILE writes the party of that size, for timing the command by hand.
     if (argc == 4 && std::string_view(argv[1]) == "--write-party") {
         const Party& party = partyOf(std::stoi(argv[2]));
-        File file(std::fopen(argv[3], "wb"), &std::fclose);
+        const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(argv[3], "wb"), &std::fclose);
         std::rewind(party.csv.get());
         char buffer[1 << 16];
         while (file) {

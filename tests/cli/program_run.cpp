@@ -1,29 +1,18 @@
 #include "program_run.h"
 
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "temporary_file.h"
 
 extern char** environ;
 
 namespace verolune::cli::testing {
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
-// Temporary files rather than pipes: nothing can block however much the program prints.
-File temporaryFile()
-{
-    File file(std::tmpfile(), &std::fclose);
-    if (!file) {
-        throw std::runtime_error("no temporary file");
-    }
-    return file;
-}
 
 std::string contents(std::FILE* file)
 {
@@ -40,9 +29,9 @@ std::string contents(std::FILE* file)
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input)
 {
-    const File in = temporaryFile();
-    const File out = temporaryFile();
-    const File err = temporaryFile();
+    const TemporaryFile in = temporaryFile();
+    const TemporaryFile out = temporaryFile();
+    const TemporaryFile err = temporaryFile();
     std::fwrite(input.data(), 1, input.size(), in.get());
     std::fflush(in.get());
     std::rewind(in.get());

@@ -23,22 +23,19 @@ function scaleToFit() {
     window.addEventListener('resize', fit);
 }
 
-// The engine's code has been compiling since the page's head asked for it; should that have
-// failed (a server that does not say application/wasm), the loader fetches the code itself.
-function instantiateEngine(imports, receive) {
-    window.veroluneEngineCode
-        .then((code) => WebAssembly.instantiate(code, imports))
-        .catch(() => fetch('verolune-engine.wasm')
-            .then((response) => response.arrayBuffer())
-            .then((bytes) => WebAssembly.instantiate(bytes, imports))
-            .then((result) => result.instance))
-        .then((instance) => receive(instance));
-    return {}; // the instance comes later, through receive
-}
-
-// The engine starts loading first; the page runs as soon as its modules are here, which can be
+// The engine's code has been compiling since the page's head asked for it, and the loader takes it
+// from there. Should that have failed (a server that does not say application/wasm), the loader
+// fetches and compiles the code its own way. The page runs meanwhile: its modules can be here
 // before the document is parsed.
-const loading = Verolune({ instantiateWasm: instantiateEngine });
+const loading = window.veroluneEngineCode.then(
+    (code) => Verolune({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(code, imports).then(receive);
+            return {}; // the instance comes later, through receive
+        },
+    }),
+    () => Verolune(),
+);
 if (document.readyState === 'loading') {
     await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
 }
