@@ -23,6 +23,10 @@ export async function launchBrowser() {
             '--disable-component-update',
             '--disable-sync',
             '--font-render-hinting=none',
+            // Each new window loads the browser's own address-bar popup, a web page of its own
+            // with dozens of modules, while the page under test starts: on a small machine it
+            // takes a share of the processor that neither page asked for.
+            '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup',
         ],
     });
     const close = browser.close.bind(browser);
