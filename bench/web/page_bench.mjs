@@ -29,13 +29,25 @@ async function timeToReady(browser, url) {
     const page = await context.newPage();
     await page.setViewport({ width: 480, height: 440, deviceScaleFactor: 1 });
     await page.evaluateOnNewDocument(() => {
-        // Before the parser has made <html>: watch the whole document.
-        new MutationObserver((_, observer) => {
-            if (document.documentElement?.hasAttribute('data-pronto')) {
+        // The attribute on <html> alone: a watch over the whole document would be called for
+        // every element parsed, and cost the larger page more than the bare one.
+        const watch = (html) => new MutationObserver((_, observer) => {
+            if (html.hasAttribute('data-pronto')) {
                 window.readyAt = performance.now();
                 observer.disconnect();
             }
-        }).observe(document, { attributes: true, childList: true, subtree: true });
+        }).observe(html, { attributeFilter: ['data-pronto'] });
+        if (document.documentElement) {
+            watch(document.documentElement);
+            return;
+        }
+        // Before the parser has made <html>.
+        new MutationObserver((_, observer) => {
+            if (document.documentElement) {
+                observer.disconnect();
+                watch(document.documentElement);
+            }
+        }).observe(document, { childList: true });
     });
     await page.goto(url);
     await page.waitForFunction(() => window.readyAt !== undefined, { timeout: 20000 });
