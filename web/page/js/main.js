@@ -25,8 +25,7 @@ function scaleToFit() {
 
 // The engine's code has been compiling since the page's head asked for it, and the loader takes it
 // from there. Should that have failed (a server that does not say application/wasm), the loader
-// fetches and compiles the code its own way. The page runs meanwhile: its modules can be here
-// before the document is parsed.
+// fetches and compiles the code its own way.
 const loading = window.veroluneEngineCode.then(
     (code) => Verolune({
         instantiateWasm(imports, receive) {
@@ -36,9 +35,6 @@ const loading = window.veroluneEngineCode.then(
     }),
     () => Verolune(),
 );
-if (document.readyState === 'loading') {
-    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
-}
 // The window's artwork asks for its files only now that the modules and the .wasm are in: over
 // HTTP/1.1's six connections per server it would otherwise hold them back.
 for (const picture of document.querySelectorAll('img[data-src]')) {

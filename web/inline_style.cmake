@@ -1,0 +1,11 @@
+# Writes the page (PAGE) to OUTPUT with its style sheet (STYLE) inside, in place of the link to it.
+file(READ ${PAGE} page)
+file(READ ${STYLE} style)
+get_filename_component(style_name ${STYLE} NAME)
+set(link "<link rel=\"stylesheet\" href=\"${style_name}\">")
+string(FIND "${page}" "${link}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} has no ${link} to put the style sheet in place of.")
+endif()
+string(REPLACE "${link}" "<style>\n${style}</style>" page "${page}")
+file(WRITE ${OUTPUT} "${page}")
