@@ -133,8 +133,8 @@ FlatButton* commandButton(
 QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& title)
 {
     auto* group = place(new QGroupBox(title, parent), name, geometry);
-    group->setStyle(EtchedFrameStyle::instance());
-    FormStyle::fillBackground(group, Qt::white);
+    group->setStyle(EtchedFrameStyle::instance()); // which paints the white ground
+    FormStyle::setWindowColour(group, Qt::white);
     return group;
 }
 

@@ -33,3 +33,12 @@ void EtchedFrameStyle::drawPrimitive(
     outline(frame.adjusted(1, 1, 0, 0), option->palette.color(QPalette::Light));
     outline(frame.adjusted(0, 0, -1, -1), option->palette.color(QPalette::Dark));
 }
+
+void EtchedFrameStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    if (control == CC_GroupBox) {
+        painter->fillRect(option->rect, option->palette.window());
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}

@@ -72,11 +72,16 @@ void fitWidthToText(QWidget* label)
     }
 }
 
-void fillBackground(QWidget* widget, const QColor& colour)
+void setWindowColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
+}
+
+void fillBackground(QWidget* widget, const QColor& colour)
+{
+    setWindowColour(widget, colour);
     widget->setAutoFillBackground(true);
 }
 

@@ -29,6 +29,10 @@ void useDrawnColours(QWidget* window);
 // Paints the widget's background in a plain colour.
 void fillBackground(QWidget* widget, const QColor& colour);
 
+// Gives the widget (and the children that show through to it) a window colour, for a widget that
+// paints its own background.
+void setWindowColour(QWidget* widget, const QColor& colour);
+
 // Places a top-level window at the centre of the screen it will show on.
 void centreOnScreen(QWidget* window);
 
