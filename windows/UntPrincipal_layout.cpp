@@ -38,7 +38,6 @@ QLabel* picture(QWidget* parent, const char* name, const QRect& geometry, const 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text)
 {
     auto* label = place(new QLabel(text, parent), name, geometry);
-    label->setFont(FormStyle::sans());
     FormStyle::fitWidthToText(label);
     return label;
 }
@@ -56,7 +55,6 @@ QLineEdit* edit(QWidget* parent, const char* name, const QRect& geometry, const 
     std::size_t maxLength, const QString& spoken)
 {
     auto* edit = place(new NumberField(text, parent), name, geometry);
-    edit->setFont(FormStyle::sans());
     edit->setToolTip(hint);
     edit->setAccessibleName(spoken);
     edit->setAccessibleDescription(hint);
@@ -79,7 +77,6 @@ QLineEdit* bonusField(QWidget* parent, const char* name, const QRect& geometry, 
 QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry, const QString& spoken)
 {
     auto* field = place(new NumberField({}, parent), name, geometry);
-    field->setFont(FormStyle::sans());
     field->setReadOnly(true);
     field->setAccessibleName(spoken);
     return field;
@@ -88,7 +85,6 @@ QLineEdit* resultField(QWidget* parent, const char* name, const QRect& geometry,
 ClassList* classList(QWidget* parent, const char* name, const QRect& geometry, int row)
 {
     auto* list = place(new ClassList(parent), name, geometry);
-    list->setFont(FormStyle::sans());
     list->setToolTip(kClassHint);
     list->setAccessibleName(spokenName(QStringLiteral("Classe"), row));
     list->setAccessibleDescription(kClassHint);
@@ -130,10 +126,12 @@ FlatButton* commandButton(
     return button;
 }
 
-QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& title)
+// A white group box; the widgets made inside it afterwards take the window's regular face.
+QGroupBox* whiteGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& title,
+    EtchedFrameStyle::Caption caption = EtchedFrameStyle::Caption::Regular)
 {
     auto* group = place(new QGroupBox(title, parent), name, geometry);
-    group->setStyle(EtchedFrameStyle::instance()); // which paints the white ground
+    group->setStyle(EtchedFrameStyle::instance(caption)); // which paints the white ground and the caption
     FormStyle::setWindowColour(group, Qt::white);
     return group;
 }
@@ -159,22 +157,21 @@ void TFrmPrincipal::createComponents()
     BtnSobre = commandButton(
         this, "BtnSobre", {263, 337, 107, 27}, QStringLiteral("Sobre"), QStringLiteral("Sobre o programa"));
 
-    GB2Edicao = whiteGroup(this, "GB2Edicao", {32, 40, 337, 225}, QStringLiteral("AD&&D 2ª Edição"));
-    GB2Edicao->setFont(FormStyle::sans(11, true));
+    GB2Edicao = whiteGroup(
+        this, "GB2Edicao", {32, 40, 337, 225}, QStringLiteral("AD&&D 2ª Edição"), EtchedFrameStyle::Caption::Bold);
     QPalette black = GB2Edicao->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     GB2Edicao->setPalette(black);
     createGrid();
 
-    GB3Edicao = whiteGroup(this, "GB3Edicao", {32, 280, 217, 81}, QStringLiteral("D&&D 3ª Edição"));
-    GB3Edicao->setFont(FormStyle::sans(11, true));
+    GB3Edicao = whiteGroup(
+        this, "GB3Edicao", {32, 280, 217, 81}, QStringLiteral("D&&D 3ª Edição"), EtchedFrameStyle::Caption::Bold);
     createResultBox();
 }
 
 void TFrmPrincipal::createGrid()
 {
     RG2Tipo = whiteGroup(GB2Edicao, "RG2Tipo", {16, 16, 305, 41}, QStringLiteral("Tipo de personagem (Classe)"));
-    RG2Tipo->setFont(FormStyle::sans());
     RG2Tipo->setToolTip(QStringLiteral("Selecione aqui o tipo de classe de seu personagem"));
     RG2TipoItems = new QButtonGroup(RG2Tipo);
     const QString items[] = {QStringLiteral("Simples"), QStringLiteral("Dupla"), QStringLiteral("Multi")};
@@ -183,7 +180,6 @@ void TFrmPrincipal::createGrid()
         auto* item = new QRadioButton(items[index], RG2Tipo);
         item->setObjectName(QStringLiteral("RG2Tipo%1").arg(items[index]));
         item->setGeometry(8 + index * columnWidth, 17, columnWidth - 4, 19);
-        item->setFont(FormStyle::sans());
         RG2TipoItems->addButton(item, index);
     }
     RG2TipoItems->button(0)->setChecked(true);

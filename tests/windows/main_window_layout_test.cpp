@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
 
 #include "UntPrincipal.h"
 #include "class_list.h"
+#include "etched_frame_style.h"
 #include "flat_button.h"
 #include "main_window_driver.h"
 #include "startup.h"
@@ -184,10 +186,20 @@ private slots:
             types << item->text();
         }
         QCOMPARE(types, (QStringList{QStringLiteral("Simples"), QStringLiteral("Dupla"), QStringLiteral("Multi")}));
-        QVERIFY(window.GB2Edicao->font().bold());
-        QVERIFY(window.GB3Edicao->font().bold());
-        QVERIFY(!window.RG2Tipo->font().bold());
-        QVERIFY(!window.Label1->font().bold());
+        // The two editions' captions are bold; the type's caption and everything inside is regular.
+        const auto caption = [](const QGroupBox* group) {
+            const auto* style = qobject_cast<const EtchedFrameStyle*>(group->style());
+            return style ? std::optional(style->caption()) : std::nullopt;
+        };
+        QCOMPARE(caption(window.GB2Edicao), EtchedFrameStyle::Caption::Bold);
+        QCOMPARE(caption(window.GB3Edicao), EtchedFrameStyle::Caption::Bold);
+        QCOMPARE(caption(window.RG2Tipo), EtchedFrameStyle::Caption::Regular);
+        const QWidget* inside[] = {window.RG2Tipo, window.RG2TipoItems->button(0), window.Label1, window.CB2Cla1,
+            window.Edt2Xp1, window.Label5, window.Edt3Xp};
+        for (const QWidget* widget : inside) {
+            QVERIFY2(!widget->font().bold(), qPrintable(widget->objectName()));
+            QCOMPARE(widget->font().pixelSize(), 11);
+        }
         QCOMPARE(window.SBFechar->palette().color(QPalette::ButtonText), QColor(Qt::white));
         QCOMPARE(window.BtnConverter->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!window.Image->pixmap().isNull());

@@ -5,11 +5,26 @@
 #include <QPointer>
 #include <QStyleOption>
 
-QStyle* EtchedFrameStyle::instance()
+namespace {
+
+// The box's options as they are with a bold caption: measured and drawn in the bold face.
+QStyleOptionGroupBox withBoldCaption(const QStyleOptionComplex* option, const QWidget* widget)
 {
-    static QPointer<EtchedFrameStyle> style;
+    QStyleOptionGroupBox box = *qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    QFont bold = widget ? widget->font() : QApplication::font();
+    bold.setBold(true);
+    box.fontMetrics = QFontMetrics(bold);
+    return box;
+}
+
+} // namespace
+
+QStyle* EtchedFrameStyle::instance(Caption caption)
+{
+    static QPointer<EtchedFrameStyle> styles[2];
+    QPointer<EtchedFrameStyle>& style = styles[caption == Caption::Bold ? 1 : 0];
     if (!style) {
-        style = new EtchedFrameStyle;
+        style = new EtchedFrameStyle(caption);
         style->setParent(qApp);
     }
     return style;
@@ -37,8 +52,30 @@ void EtchedFrameStyle::drawPrimitive(
 void EtchedFrameStyle::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
-    if (control == CC_GroupBox) {
-        painter->fillRect(option->rect, option->palette.window());
+    if (control != CC_GroupBox || !qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
     }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    painter->fillRect(option->rect, option->palette.window());
+    if (caption_ == Caption::Regular) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QStyleOptionGroupBox box = withBoldCaption(option, widget);
+    painter->save();
+    QFont bold = painter->font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    QProxyStyle::drawComplexControl(control, &box, painter, widget);
+    painter->restore();
+}
+
+QRect EtchedFrameStyle::subControlRect(
+    ComplexControl control, const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
+{
+    if (control == CC_GroupBox && caption_ == Caption::Bold && qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+        const QStyleOptionGroupBox box = withBoldCaption(option, widget);
+        return QProxyStyle::subControlRect(control, &box, subControl, widget);
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
