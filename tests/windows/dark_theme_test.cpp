@@ -2,6 +2,7 @@
 // under it, judged from the rendered pixels, and the artwork windows keep the light colours they
 // were painted for.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
@@ -247,6 +248,35 @@ private slots:
             QCOMPARE(
                 QColor(read(image, inWindow(field, field->rect().adjusted(2, 2, -2, -2))).ground), QColor(Qt::white));
         }
+    }
+
+    void openClassList()
+    {
+        const auto window = MainWindowDriver::showMainWindow();
+        QVERIFY(window);
+        QComboBox* list = window->CB2Cla1;
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        // The open list belongs to the window: dark names on its light ground, not the desktop's colours.
+        const QImage image = view->viewport()->grab().toImage();
+        QStringList wrong;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect whole = view->visualRect(list->model()->index(row, 0));
+            const QRect item = whole & view->viewport()->rect();
+            if (row == list->currentIndex() || item.height() < whole.height()) {
+                continue; // the chosen item shows in the selection's colours; the rest are scrolled to
+            }
+            const Reading reading = read(image, item);
+            if (luminance(reading.ground) < 0.8 || reading.contrast < kStrongContrast) {
+                wrong << QStringLiteral("%1: contrast %2 on %3")
+                             .arg(list->itemText(row))
+                             .arg(reading.contrast, 0, 'f', 2)
+                             .arg(QColor(reading.ground).name());
+            }
+        }
+        list->hidePopup();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n  ")).prepend(QLatin1String("\n  "))));
     }
 
     void notice()

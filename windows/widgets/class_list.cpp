@@ -1,5 +1,6 @@
 #include "class_list.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 #include "typed_character.h"
@@ -8,6 +9,33 @@ ClassList::ClassList(QWidget* parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, &ClassList::userChanged);
+}
+
+namespace {
+
+// The palette with every colour set by choice: the open list draws its items as menu items, and
+// takes whatever its palette leaves unchosen from the desktop's menus.
+QPalette everyColourChosen(const QPalette& palette)
+{
+    QPalette chosen;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            if (colourRole != QPalette::NoRole) {
+                chosen.setBrush(group, colourRole, palette.brush(group, colourRole));
+            }
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+void ClassList::showPopup()
+{
+    // The open list is part of the window and keeps the window's colours.
+    view()->setPalette(everyColourChosen(palette()));
+    QComboBox::showPopup();
 }
 
 void ClassList::keyPressEvent(QKeyEvent* event)

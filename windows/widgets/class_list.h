@@ -15,6 +15,8 @@ public:
 
     explicit ClassList(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
 signals:
     // The user chose an item (even the same one, from the open list), typed a search character
     // that changed the choice, moved it with the arrows, or shortened the search with Backspace.
