@@ -7,13 +7,17 @@
 
 namespace {
 
-// The box's options as they are with a bold caption: measured and drawn in the bold face.
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// The box's options as they are with a bold caption: measured in the bold face.
 QStyleOptionGroupBox withBoldCaption(const QStyleOptionComplex* option, const QWidget* widget)
 {
     QStyleOptionGroupBox box = *qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    QFont bold = widget ? widget->font() : QApplication::font();
-    bold.setBold(true);
-    box.fontMetrics = QFontMetrics(bold);
+    box.fontMetrics = QFontMetrics(bold(widget ? widget->font() : QApplication::font()));
     return box;
 }
 
@@ -63,9 +67,7 @@ void EtchedFrameStyle::drawComplexControl(
     }
     const QStyleOptionGroupBox box = withBoldCaption(option, widget);
     painter->save();
-    QFont bold = painter->font();
-    bold.setBold(true);
-    painter->setFont(bold);
+    painter->setFont(bold(painter->font()));
     QProxyStyle::drawComplexControl(control, &box, painter, widget);
     painter->restore();
 }

@@ -35,8 +35,8 @@ const loading = window.veroluneEngineCode.then(
     }),
     () => Verolune(),
 );
-// The window's artwork asks for its files only now that the modules and the .wasm are in: over
-// HTTP/1.1's six connections per server it would otherwise hold them back.
+// The window's artwork asks for its files only now that the modules are in: over HTTP/1.1's six
+// connections per server it would otherwise hold them and the .wasm back.
 for (const picture of document.querySelectorAll('img[data-src]')) {
     picture.srcset = picture.dataset.srcset;
     picture.src = picture.dataset.src;
