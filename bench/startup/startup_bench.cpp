@@ -1,6 +1,6 @@
 // Times the program from process start to its main window's first paint, and its peak memory,
 // next to a minimal Qt Widgets program showing one empty window of the same size. The two run in
-// turn, so drift in the machine's speed touches both alike.
+// turn on one CPU, so drift in the machine's speed touches both alike.
 //
 // Usage: verolune-bench-startup [ROUNDS]   (QT_QPA_PLATFORM defaults to offscreen)
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +78,21 @@ std::pair<double, double> quartiles(std::vector<double> values)
     return {values[values.size() / 4], values[(values.size() * 3) / 4]};
 }
 
+// Keeps this process and the programs it starts on the CPU it runs on now. A virtual machine's CPUs
+// can differ in speed by a fifth, and the scheduler, left alone, can settle into placing one
+// program on the fast CPU and the other on the slow one round after round, skewing the ratio.
+int pinToCurrentCpu()
+{
+    const int cpu = sched_getcpu();
+    if (cpu < 0) {
+        return -1;
+    }
+    cpu_set_t only{};
+    CPU_ZERO(&only);
+    CPU_SET(cpu, &only);
+    return sched_setaffinity(0, sizeof only, &only) == 0 ? cpu : -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,6 +107,7 @@ int main(int argc, char* argv[])
     const std::string program = directory + "/verolune-startup-probe";
     const std::string baseline = directory + "/verolune-startup-baseline";
 
+    const int cpu = pinToCurrentCpu();
     std::vector<double> programTimes, baselineTimes, timeRatios, memoryRatios;
     std::vector<long> programMemory, baselineMemory;
     Run warmUp{};
@@ -111,8 +128,8 @@ int main(int argc, char* argv[])
     }
     const auto [timeLow, timeHigh] = quartiles(timeRatios);
     const auto [memoryLow, memoryHigh] = quartiles(memoryRatios);
-    std::printf(
-        "%d rounds, platform %s, medians (ratios' middle half in brackets)\n", rounds, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("%d rounds, platform %s, CPU %s, medians (ratios' middle half in brackets)\n", rounds,
+        std::getenv("QT_QPA_PLATFORM"), cpu < 0 ? "any" : std::to_string(cpu).c_str());
     std::printf("  start to first paint: verolune %.1f ms, baseline %.1f ms, ratio %.2f [%.2f-%.2f]\n",
         median(programTimes), median(baselineTimes), median(timeRatios), timeLow, timeHigh);
     std::printf("  peak memory:          verolune %ld KiB, baseline %ld KiB, ratio %.2f [%.2f-%.2f]\n",
