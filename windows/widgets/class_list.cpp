@@ -11,30 +11,14 @@ ClassList::ClassList(QWidget* parent)
     connect(this, &QComboBox::activated, this, &ClassList::userChanged);
 }
 
-namespace {
-
-// The palette with every colour set by choice: the open list draws its items as menu items, and
-// takes whatever its palette leaves unchosen from the desktop's menus.
-QPalette everyColourChosen(const QPalette& palette)
-{
-    QPalette chosen;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colourRole = static_cast<QPalette::ColorRole>(role);
-            if (colourRole != QPalette::NoRole) {
-                chosen.setBrush(group, colourRole, palette.brush(group, colourRole));
-            }
-        }
-    }
-    return chosen;
-}
-
-} // namespace
-
 void ClassList::showPopup()
 {
-    // The open list is part of the window and keeps the window's colours.
-    view()->setPalette(everyColourChosen(palette()));
+    // The open list is part of the window and keeps the window's colours. Its items are drawn as
+    // menu items, which take every colour a palette leaves unchosen from the desktop's menus: all of
+    // the list's own colours count as chosen.
+    QPalette colours = palette();
+    colours.setResolveMask(~QPalette::ResolveMask{0});
+    view()->setPalette(colours);
     QComboBox::showPopup();
 }
 
