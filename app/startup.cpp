@@ -7,6 +7,7 @@
 #include "artwork.h"
 #include "form_style.h"
 #include "help_system.h"
+#include "program_version.h"
 
 // Outside any namespace, as resource registration requires.
 static void useIcons()
@@ -20,12 +21,13 @@ namespace Startup {
 void prepare(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("verolune"));
-    QApplication::setApplicationDisplayName(QLatin1String(kTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kTitle.data(), kTitle.size()));
     // Names the desktop entry, so docks group the windows with their launcher; on X11 the entry's
     // StartupWMClass names the window class, which is the application name.
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopEntry));
     HelpSystem::instance().setHelpFile(QLatin1String(kHelpFile));
-    QApplication::setApplicationVersion(QStringLiteral(VEROLUNE_VERSION));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(verolune::kProgramVersion.data(), verolune::kProgramVersion.size()));
     // The windows' own face: nothing needs the system's default one, which would load as well.
     QApplication::setFont(FormStyle::sans());
     useIcons();

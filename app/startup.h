@@ -2,11 +2,15 @@
 // loop until the main window closes.
 #pragma once
 
+#include <string_view>
+
+#include "standard_boxes.h"
+
 class QApplication;
 
 namespace Startup {
 
-inline constexpr char kTitle[] = "Verolune";
+inline constexpr std::string_view kTitle = verolune::design::kApplicationTitle;
 
 // The desktop entry installed with the program, without its ".desktop".
 inline constexpr char kDesktopEntry[] = "io.github.verolune.verolune";

@@ -1,6 +1,7 @@
 // The Convert command: reads a character's rows through a ConverterView, converts each class to
-// third-edition XP and writes the character's XP and level back. The window and the command-line
-// converter are both thin views over this one logic.
+// third-edition XP and writes the character's XP and level back. Whoever runs it (the main form's
+// model, the command-line converter) is a ConverterView: it hands in the texts and shows what the
+// command tells it.
 #pragma once
 
 #include <array>
@@ -11,11 +12,12 @@
 
 #include "class_working.h"
 #include "form_limits.h"
+#include "notice_window.h"
 
 namespace verolune {
 
 // What the notice says when a needed field is empty.
-inline constexpr std::string_view kNoticeText = "Preencha todos os campos!!";
+using design::kNoticeText;
 
 inline constexpr std::string_view kLevel20Message = "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.";
 

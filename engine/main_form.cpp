@@ -1,37 +1,30 @@
 #include "main_form.h"
 
-#include <string_view>
-
 #include "conversion_error.h"
+#include "key_stroke.h"
+#include "notice_window.h"
+#include "user_characters.h"
 #include "xp_tables.h"
 
 namespace verolune {
 
 namespace {
 
-constexpr std::array<std::string_view, static_cast<int>(Component::None)> kComponentNames{"RG2Tipo", "CB2Cla1",
-    "CB2Cla2", "CB2Cla3", "Edt2Xp1", "Edt2Xp2", "Edt2Xp3", "Edt2Bo1", "Edt2Bo2", "Edt2Bo3", "Edt3Niv", "Edt3Xp"};
+using design::Handler;
 
-constexpr std::string_view kBonusAtStart = "0";
+constexpr std::array<Component, kRowCount> kClassLists{Component::CB2Cla1, Component::CB2Cla2, Component::CB2Cla3};
+constexpr std::array<Component, kRowCount> kXpFields{Component::Edt2Xp1, Component::Edt2Xp2, Component::Edt2Xp3};
+constexpr std::array<Component, kRowCount> kBonusFields{Component::Edt2Bo1, Component::Edt2Bo2, Component::Edt2Bo3};
 
-// The components of a row, and the row of a component (-1 for one of another kind).
-Component classList(int row)
+// The row of a component among those of one kind, or -1.
+int rowIn(Component component, const std::array<Component, kRowCount>& kind)
 {
-    return static_cast<Component>(static_cast<int>(Component::CB2Cla1) + row);
-}
-Component xpField(int row)
-{
-    return static_cast<Component>(static_cast<int>(Component::Edt2Xp1) + row);
-}
-Component bonusField(int row)
-{
-    return static_cast<Component>(static_cast<int>(Component::Edt2Bo1) + row);
-}
-
-int rowIn(Component component, Component first)
-{
-    const int row = static_cast<int>(component) - static_cast<int>(first);
-    return row >= 0 && row < kRowCount ? row : -1;
+    for (int row = 0; row < kRowCount; ++row) {
+        if (kind.at(row) == component) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 bool isDigit(int key)
@@ -47,42 +40,117 @@ void keepDigitsOnly(int& key)
     }
 }
 
-// The first maxLength characters of a UTF-8 text; a character is its lead byte and what follows it.
-std::string cutToLength(const std::string& text, std::size_t maxLength)
+std::string startText(Component field)
 {
-    std::size_t characters = 0;
-    for (std::size_t byte = 0; byte < text.size(); ++byte) {
-        const bool continuation = (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80;
-        if (!continuation && ++characters > maxLength) {
-            return text.substr(0, byte);
-        }
-    }
-    return text;
+    return std::string(design::designOf(field).text);
 }
 
 } // namespace
 
-std::string componentName(Component component)
+std::optional<Component> componentNamed(std::string_view name)
 {
-    const auto index = static_cast<std::size_t>(component);
-    return index < kComponentNames.size() ? std::string(kComponentNames[index]) : std::string();
-}
-
-Component componentNamed(const std::string& name)
-{
-    for (std::size_t index = 0; index < kComponentNames.size(); ++index) {
-        if (kComponentNames[index] == name) {
-            return static_cast<Component>(index);
-        }
+    if (const design::ComponentDesign* found = design::findMain(name)) {
+        return design::componentOf(*found);
     }
-    return Component::None;
+    return std::nullopt;
 }
 
 MainForm::MainForm(MainFormView& view)
     : view_(view)
 {
     lists_[0].items.assign(kClassNames.begin(), kClassNames.end());
-    bonus_.fill(std::string(kBonusAtStart));
+    for (int row = 0; row < kRowCount; ++row) {
+        xp_.at(row) = startText(kXpFields.at(row));
+        bonus_.at(row) = startText(kBonusFields.at(row));
+    }
+}
+
+void MainForm::created()
+{
+    int noKey = 0;
+    run(design::kMainWindow.onCreate, Component::Image, noKey);
+}
+
+void MainForm::clicked(Component component)
+{
+    int noKey = 0;
+    run(design::designOf(component).events.click, component, noKey);
+}
+
+void MainForm::chosen(Component component, int index)
+{
+    const design::ComponentDesign& design = design::designOf(component);
+    int noKey = 0;
+    if (design.kind == design::Kind::RadioGroup) {
+        type_ = index;
+        run(design.events.click, component, noKey);
+        return;
+    }
+    const int row = rowIn(component, kClassLists);
+    if (row < 0) {
+        return;
+    }
+    ClassListState& state = lists_.at(row);
+    state.choice = index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
+    run(design.events.change, component, noKey);
+}
+
+int MainForm::keyTyped(Component component, int key)
+{
+    run(design::designOf(component).events.keyPress, component, key);
+    return key;
+}
+
+void MainForm::edited(Component field, const std::string& text)
+{
+    std::string* held = fieldText(field);
+    const int limit = design::designOf(field).maxLength;
+    if (held == nullptr || design::designOf(field).readOnly) {
+        return; // the results are the form's own to write
+    }
+    if (limit <= 0) {
+        *held = text;
+        return;
+    }
+    FittedEdit kept = fitEdit(*held, text, static_cast<std::size_t>(limit));
+    *held = kept.text;
+    if (kept.text != text) {
+        view_.keepEdit(field, kept.text, kept.caret);
+    }
+}
+
+void MainForm::run(Handler handler, Component sender, int& key)
+{
+    switch (handler) {
+    case Handler::FormCreate:
+        return FormCreate();
+    case Handler::RG2TipoClick:
+        return RG2TipoClick();
+    case Handler::CB2Cla1Change:
+        return CB2Cla1Change();
+    case Handler::CB2Cla2Change:
+        return CB2Cla2Change();
+    case Handler::CB2Cla1KeyPress:
+        return CB2Cla1KeyPress(sender, key);
+    case Handler::Edt2Xp1KeyPress:
+        return Edt2Xp1KeyPress(sender, key);
+    case Handler::Edt2Bo1KeyPress:
+        return Edt2Bo1KeyPress(sender, key);
+    case Handler::BtnConverterClick:
+        return BtnConverterClick();
+    case Handler::BtnLimparClick:
+        return BtnLimparClick();
+    case Handler::BtnSobreClick:
+        return BtnSobreClick();
+    case Handler::SBAjudaClick:
+        return SBAjudaClick();
+    case Handler::SBFecharClick:
+        return SBFecharClick();
+    case Handler::None:
+    case Handler::FormShow:
+    case Handler::SBOkClick:
+        return; // nothing here, or the secondary windows' own
+    }
 }
 
 // The view starts as the design has it; then, as the classic form's creation does, CB2Cla1Change
@@ -95,8 +163,8 @@ void MainForm::FormCreate()
     }
     view_.setChoice(Component::CB2Cla1, lists_[0].choice);
     for (int row = 0; row < kRowCount; ++row) {
-        view_.setText(xpField(row), xp_.at(row));
-        view_.setText(bonusField(row), bonus_.at(row));
+        view_.setText(kXpFields.at(row), xp_.at(row));
+        view_.setText(kBonusFields.at(row), bonus_.at(row));
     }
     view_.setText(Component::Edt3Niv, resultLevel_);
     view_.setText(Component::Edt3Xp, resultXp_);
@@ -104,11 +172,14 @@ void MainForm::FormCreate()
     CB2Cla1Change();
 }
 
-// Row 0 is always enabled; texts and choices of a disabled row stay and show again with it.
+// Rows 1 and 2, every component the design puts in them; row 0 is always enabled. Texts and
+// choices of a disabled row stay and show again with it.
 void MainForm::RG2TipoClick()
 {
-    for (int row = 1; row < kRowCount; ++row) {
-        view_.setRowEnabled(row, rowEnabled(row));
+    for (const design::ComponentDesign& component : design::kMainComponents) {
+        if (component.row > 0) {
+            view_.setEnabled(design::componentOf(component), rowEnabled(component.row));
+        }
     }
 }
 
@@ -128,8 +199,8 @@ void MainForm::CB2Cla1KeyPress(Component sender, int& key)
     if (key != kEnterKey) {
         return;
     }
-    if (const int row = rowIn(sender, Component::CB2Cla1); row >= 0) {
-        view_.moveFocus(xpField(row));
+    if (const int row = rowIn(sender, kClassLists); row >= 0) {
+        view_.moveFocus(kXpFields.at(row));
     }
 }
 
@@ -139,8 +210,8 @@ void MainForm::Edt2Xp1KeyPress(Component sender, int& key)
     if (key != kEnterKey) {
         return;
     }
-    if (const int row = rowIn(sender, Component::Edt2Xp1); row >= 0) {
-        view_.moveFocus(bonusField(row));
+    if (const int row = rowIn(sender, kXpFields); row >= 0) {
+        view_.moveFocus(kBonusFields.at(row));
     }
 }
 
@@ -151,9 +222,9 @@ void MainForm::Edt2Bo1KeyPress(Component sender, int& key)
     if (key != kEnterKey) {
         return;
     }
-    const int row = rowIn(sender, Component::Edt2Bo1);
+    const int row = rowIn(sender, kBonusFields);
     if (row >= 0 && row + 1 < kRowCount && rowEnabled(row + 1)) {
-        view_.moveFocus(classList(row + 1));
+        view_.moveFocus(kClassLists.at(row + 1));
     }
 }
 
@@ -174,13 +245,13 @@ void MainForm::BtnLimparClick()
     converter_.resetTotals();
     for (int row = 0; row < kRowCount; ++row) {
         lists_.at(row).choice = -1;
-        view_.setChoice(classList(row), -1);
+        view_.setChoice(kClassLists.at(row), -1);
     }
-    for (int row = 0; row < kRowCount; ++row) {
-        setFieldText(xpField(row), {});
+    for (const Component field : kXpFields) {
+        setFieldText(field, startText(field));
     }
-    for (int row = 0; row < kRowCount; ++row) {
-        setFieldText(bonusField(row), std::string(kBonusAtStart));
+    for (const Component field : kBonusFields) {
+        setFieldText(field, startText(field));
     }
     setFieldText(Component::Edt3Niv, {});
     setFieldText(Component::Edt3Xp, {});
@@ -202,40 +273,6 @@ void MainForm::SBFecharClick()
     view_.closeForm();
 }
 
-void MainForm::typeChosen(int type)
-{
-    type_ = type;
-    RG2TipoClick();
-}
-
-void MainForm::classChosen(Component list, int index)
-{
-    const int row = rowIn(list, Component::CB2Cla1);
-    if (row < 0) {
-        return;
-    }
-    ClassListState& state = lists_.at(row);
-    state.choice = index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
-    if (row == 0) {
-        CB2Cla1Change();
-    } else if (row == 1) {
-        CB2Cla2Change();
-    }
-}
-
-void MainForm::textEdited(Component field, const std::string& text)
-{
-    const bool xp = rowIn(field, Component::Edt2Xp1) >= 0;
-    if (!xp && rowIn(field, Component::Edt2Bo1) < 0) {
-        return; // the results are the form's own to write
-    }
-    const std::string kept = cutToLength(text, xp ? kXpMaxLength : kBonusMaxLength);
-    *fieldText(field) = kept;
-    if (kept != text) {
-        view_.setText(field, kept);
-    }
-}
-
 bool MainForm::rowEnabled(int row) const
 {
     return row == 0 || (row > 0 && row < kRowCount && row <= type_);
@@ -243,13 +280,13 @@ bool MainForm::rowEnabled(int row) const
 
 int MainForm::itemCount(Component list) const
 {
-    const int row = rowIn(list, Component::CB2Cla1);
+    const int row = rowIn(list, kClassLists);
     return row >= 0 ? static_cast<int>(lists_.at(row).items.size()) : 0;
 }
 
 std::string MainForm::itemText(Component list, int index) const
 {
-    const int row = rowIn(list, Component::CB2Cla1);
+    const int row = rowIn(list, kClassLists);
     if (row < 0 || index < 0 || index >= itemCount(list)) {
         return {};
     }
@@ -258,13 +295,13 @@ std::string MainForm::itemText(Component list, int index) const
 
 int MainForm::choice(Component list) const
 {
-    const int row = rowIn(list, Component::CB2Cla1);
+    const int row = rowIn(list, kClassLists);
     return row >= 0 ? lists_.at(row).choice : -1;
 }
 
 std::string MainForm::classText(ClassRow row) const
 {
-    const Component list = classList(row);
+    const Component list = kClassLists.at(row);
     return itemText(list, choice(list));
 }
 
@@ -296,7 +333,7 @@ void MainForm::setResultXp(const std::string& text)
 
 void MainForm::showNotice()
 {
-    view_.showNotice();
+    view_.showNotice(std::string(design::kNoticeText));
 }
 
 void MainForm::showLevel20Message(std::string_view text)
@@ -313,16 +350,16 @@ void MainForm::offerTheOthers(int above, int below)
     for (const std::string& item : lists_.at(above).items) {
         if (item != chosen) {
             offered.items.push_back(item);
-            view_.addItem(classList(below), item);
+            view_.addItem(kClassLists.at(below), item);
         }
     }
-    view_.setChoice(classList(below), -1);
+    view_.setChoice(kClassLists.at(below), -1);
 }
 
 void MainForm::clearList(int row)
 {
     lists_.at(row) = {};
-    view_.clearItems(classList(row));
+    view_.clearItems(kClassLists.at(row));
 }
 
 void MainForm::setFieldText(Component field, const std::string& text)
@@ -338,10 +375,10 @@ std::string* MainForm::fieldText(Component field)
 
 const std::string* MainForm::fieldText(Component field) const
 {
-    if (const int row = rowIn(field, Component::Edt2Xp1); row >= 0) {
+    if (const int row = rowIn(field, kXpFields); row >= 0) {
         return &xp_.at(row);
     }
-    if (const int row = rowIn(field, Component::Edt2Bo1); row >= 0) {
+    if (const int row = rowIn(field, kBonusFields); row >= 0) {
         return &bonus_.at(row);
     }
     if (field == Component::Edt3Niv) {

@@ -1,63 +1,49 @@
 // The main form without a toolkit: which rows the character type enables, what each class list
 // offers, the number fields' filter and limits, where Enter moves the focus, what Clear resets, and
-// the Convert command through Converter. A front end binds its widgets to it: it reports what the
-// user does (keys, edits, choices, clicks) and shows what MainFormView is told.
+// the Convert command through Converter. A face builds its widgets from the window's design
+// (design/main_window.h), reports what the user does to them in the verbs below, and shows what
+// MainFormView is told. The verbs run the handlers the design binds to each component's events.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter.h"
 #include "form_limits.h"
+#include "main_window.h"
 
 namespace verolune {
 
-// The components the form's rules address, named as the window's design names them.
-enum class Component {
-    RG2Tipo,
-    CB2Cla1,
-    CB2Cla2,
-    CB2Cla3,
-    Edt2Xp1,
-    Edt2Xp2,
-    Edt2Xp3,
-    Edt2Bo1,
-    Edt2Bo2,
-    Edt2Bo3,
-    Edt3Niv,
-    Edt3Xp,
-    None, // a name no component of the form has
-};
+using design::Component;
+using design::componentName;
 
-// The component's name, exactly as the design spells it ("CB2Cla1").
-std::string componentName(Component component);
-// The component of that exact, case-sensitive name; Component::None for any other text.
-Component componentNamed(const std::string& name);
+// The main window's component of that exact, case-sensitive name; nullopt for any other text.
+std::optional<Component> componentNamed(std::string_view name);
 
-// Typed characters as the key handlers see them; 0 is a discarded key.
-inline constexpr int kBackspaceKey = 8;
-inline constexpr int kEnterKey = 13;
-
-// What the form tells its front end. Texts are UTF-8.
+// What the form tells its face. Texts are UTF-8.
 class MainFormView {
 public:
     virtual ~MainFormView() = default;
 
-    // The text of an edit field (Edt2Xp1 ... Edt2Bo3, Edt3Niv, Edt3Xp).
+    // The text of an edit field.
     virtual void setText(Component field, const std::string& text) = 0;
+    // An edit left the field longer than it may be: it keeps `text` instead, with the caret at
+    // `caret` (in UTF-16 code units, as every toolkit counts them).
+    virtual void keepEdit(Component field, const std::string& text, std::size_t caret) = 0;
     // A class list loses its items and its choice.
     virtual void clearItems(Component list) = 0;
     // A class list gains an item at its end. The choice is set afterwards by setChoice.
     virtual void addItem(Component list, const std::string& text) = 0;
     // A class list's choice by index; -1 chooses nothing.
     virtual void setChoice(Component list, int index) = 0;
-    // Row 1 or 2: its class label and list, XP label and field, bonus label and field.
-    virtual void setRowEnabled(int row, bool enabled) = 0;
+    virtual void setEnabled(Component component, bool enabled) = 0;
     virtual void moveFocus(Component component) = 0;
 
     // Modal showings: each returns when the user has closed it.
-    virtual void showNotice() = 0;
+    virtual void showNotice(const std::string& text) = 0;
     virtual void showLevel20Message(const std::string& text) = 0;
     // The application's error report; the text already ends as the report words it.
     virtual void showErrorReport(const std::string& text) = 0;
@@ -70,36 +56,25 @@ public:
 class MainForm final : private ConverterView {
 public:
     // The form as designed: "Simples", no class chosen, XP fields empty, bonus fields "0". The
-    // view hears of it on FormCreate.
+    // view hears of it once the face reports the window created.
     explicit MainForm(MainFormView& view);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // Handlers, named after the component and event they serve.
-    void FormCreate();
-    void RG2TipoClick();
-    void CB2Cla1Change();
-    void CB2Cla2Change();
-    // Key handlers of the three lists, XP fields and bonus fields: sender is the component the key
-    // was typed in, key the character it types; a handler that sets key to 0 discards it.
-    void CB2Cla1KeyPress(Component sender, int& key);
-    void Edt2Xp1KeyPress(Component sender, int& key);
-    void Edt2Bo1KeyPress(Component sender, int& key);
-    void BtnConverterClick();
-    void BtnLimparClick();
-    void BtnSobreClick();
-    void SBAjudaClick();
-    void SBFecharClick();
-
-    // What the toolkit reports.
-    // The user chose a type (0 "Simples", 1 "Dupla", 2 "Multi"): runs RG2TipoClick.
-    void typeChosen(int type);
-    // The user chose an item of a list, by mouse, arrows or search (-1: none), or shortened the
-    // search with Backspace, which reports the choice it keeps: runs the list's change handler.
-    void classChosen(Component list, int index);
-    // A number field's text changed by typing, pasting or editing. A text past the field's limit is
-    // cut to it, and the view is told.
-    void textEdited(Component field, const std::string& text);
+    // What the user did, as a face reports it.
+    // The window and all its components have been built.
+    void created();
+    // A button was clicked.
+    void clicked(Component component);
+    // An item was chosen: a type of RG2Tipo, or a class of a list by mouse, arrows or search (-1:
+    // none). Shortening a list's search with Backspace reports the choice it keeps.
+    void chosen(Component component, int index);
+    // A key typed a character in a component (see key_stroke.h); returns what is left of it,
+    // 0 when the component's key handler discards it.
+    int keyTyped(Component component, int key);
+    // A number field's text changed by typing, pasting or editing. A text longer than the field
+    // holds is cut to it (user_characters.h), and the view is told.
+    void edited(Component field, const std::string& text);
 
     // The form's state.
     int characterType() const override { return type_; }
@@ -119,6 +94,21 @@ private:
         std::vector<std::string> items;
         int choice = -1;
     };
+
+    // The design's handlers, run by the verbs above.
+    void run(design::Handler handler, Component sender, int& key);
+    void FormCreate();
+    void RG2TipoClick();
+    void CB2Cla1Change();
+    void CB2Cla2Change();
+    void CB2Cla1KeyPress(Component sender, int& key);
+    void Edt2Xp1KeyPress(Component sender, int& key);
+    void Edt2Bo1KeyPress(Component sender, int& key);
+    void BtnConverterClick();
+    void BtnLimparClick();
+    void BtnSobreClick();
+    void SBAjudaClick();
+    void SBFecharClick();
 
     // Converter's view: the results and notices go on to the form's view.
     void setResultLevel(const std::string& text) override;

@@ -2,9 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "UntAviso.h"
@@ -18,6 +16,9 @@
 
 namespace {
 
+using verolune::Component;
+using verolune::design::Kind;
+
 // Runs a handler behind the application's error report.
 template <typename Handler> auto reportingErrors(Handler handler)
 {
@@ -27,118 +28,143 @@ template <typename Handler> auto reportingErrors(Handler handler)
 } // namespace
 
 TFrmPrincipal::TFrmPrincipal(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Window)
+    , design_(*this, verolune::design::kMainWindow)
 {
-    setObjectName(QStringLiteral("FrmPrincipal"));
-    setWindowTitle(QStringLiteral("Verolune"));
-    setFixedSize(405, 399);
-    setFont(FormStyle::sans());
-    FormStyle::useDrawnColours(this);
-    createComponents();
-    setTabOrder();
+    const QList<QWidget*> chain = design_.tabChain();
+    for (qsizetype index = 1; index < chain.size(); ++index) {
+        QWidget::setTabOrder(chain[index - 1], chain[index]);
+    }
     connectHandlers();
-    form_.FormCreate();
+    form_.created();
     FormStyle::centreOnScreen(this);
-    RG2TipoItems->button(0)->setFocus();
+    typeItems()->checkedButton()->setFocus();
 }
 
 TFrmPrincipal::~TFrmPrincipal() = default;
 
-void TFrmPrincipal::connectHandlers()
+QWidget* TFrmPrincipal::component(Component component) const
 {
-    connect(RG2TipoItems, &QButtonGroup::idToggled, this, [this](int type, bool checked) {
-        if (checked) {
-            form_.typeChosen(type);
-        }
-    });
-    for (ClassList* list : classLists()) {
-        const verolune::Component name = verolune::componentNamed(list->objectName().toStdString());
-        connect(
-            list, &ClassList::userChanged, this, [this, list, name] { form_.classChosen(name, list->currentIndex()); });
-    }
-    // Every change of a number field's text reaches the form, the form's own included, so the two
-    // never differ. The key handlers see every key press of the grid's lists and fields first.
-    for (const auto& fields : {xpFields(), bonusFields()}) {
-        for (QLineEdit* field : fields) {
-            const verolune::Component name = verolune::componentNamed(field->objectName().toStdString());
-            connect(field, &QLineEdit::textChanged, this,
-                [this, name](const QString& text) { form_.textEdited(name, text.toStdString()); });
-            field->installEventFilter(this);
-        }
-    }
-    for (ClassList* list : classLists()) {
-        list->installEventFilter(this);
-    }
-    connect(BtnConverter, &FlatButton::clicked, this, reportingErrors([this] { form_.BtnConverterClick(); }));
-    connect(BtnLimpar, &FlatButton::clicked, this, reportingErrors([this] { form_.BtnLimparClick(); }));
-    connect(BtnSobre, &FlatButton::clicked, this, reportingErrors([this] { form_.BtnSobreClick(); }));
-    connect(SBAjuda, &FlatButton::clicked, this, reportingErrors([this] { form_.SBAjudaClick(); }));
-    connect(SBFechar, &FlatButton::clicked, this, reportingErrors([this] { form_.SBFecharClick(); }));
+    return design_.widget(static_cast<std::size_t>(component));
 }
 
-// Key presses reach the form's handlers as the character they type, with the sender's name; a
-// handler that sets the character to 0 discards the key.
+QLineEdit* TFrmPrincipal::field(Component component) const
+{
+    return qobject_cast<QLineEdit*>(this->component(component));
+}
+
+ClassList* TFrmPrincipal::list(Component component) const
+{
+    return qobject_cast<ClassList*>(this->component(component));
+}
+
+QButtonGroup* TFrmPrincipal::typeItems() const
+{
+    return design_.radioItems(verolune::componentName(Component::RG2Tipo));
+}
+
+std::optional<Component> TFrmPrincipal::componentOf(const QObject* widget) const
+{
+    return verolune::componentNamed(widget->objectName().toStdString());
+}
+
+// Each widget reports to the form what the user does to it, by its component's name; the form
+// runs the handlers the design binds.
+void TFrmPrincipal::connectHandlers()
+{
+    for (const verolune::design::ComponentDesign& design : verolune::design::kMainComponents) {
+        const Component name = verolune::design::componentOf(design);
+        switch (design.kind) {
+        case Kind::SpeedButton:
+            connect(qobject_cast<FlatButton*>(component(name)), &FlatButton::clicked, this,
+                reportingErrors([this, name] { form_.clicked(name); }));
+            break;
+        case Kind::RadioGroup:
+            connect(design_.radioItems(design.name), &QButtonGroup::idToggled, this, [this, name](int item, bool on) {
+                if (on) {
+                    form_.chosen(name, item);
+                }
+            });
+            break;
+        case Kind::ComboBox: {
+            ClassList* classList = list(name);
+            connect(classList, &ClassList::userChanged, this,
+                [this, name, classList] { form_.chosen(name, classList->currentIndex()); });
+            classList->installEventFilter(this);
+            break;
+        }
+        case Kind::Edit:
+            if (!design.readOnly) {
+                // Every change of a field's text reaches the form, the form's own included, so
+                // the two never differ.
+                connect(field(name), &QLineEdit::textChanged, this,
+                    [this, name](const QString& text) { form_.edited(name, text.toStdString()); });
+                field(name)->installEventFilter(this);
+            }
+            break;
+        case Kind::Image:
+        case Kind::GroupBox:
+        case Kind::Label:
+            break;
+        }
+    }
+}
+
+// Key presses reach the form as the character they type; a character the form discards never
+// reaches the widget.
 bool TFrmPrincipal::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(watched, event);
     }
-    const auto typed = TypedCharacter::of(*static_cast<QKeyEvent*>(event));
-    if (!typed) {
+    const std::optional<int> typed = TypedCharacter::of(*static_cast<QKeyEvent*>(event));
+    const std::optional<Component> sender = componentOf(watched);
+    if (!typed || !sender) {
         return false;
     }
-    int key = typed->unicode();
-    const verolune::Component sender = verolune::componentNamed(watched->objectName().toStdString());
-    if (watched == CB2Cla1 || watched == CB2Cla2 || watched == CB2Cla3) {
-        form_.CB2Cla1KeyPress(sender, key);
-    } else if (watched == Edt2Xp1 || watched == Edt2Xp2 || watched == Edt2Xp3) {
-        form_.Edt2Xp1KeyPress(sender, key);
-    } else if (watched == Edt2Bo1 || watched == Edt2Bo2 || watched == Edt2Bo3) {
-        form_.Edt2Bo1KeyPress(sender, key);
-    }
-    return key == 0;
+    return form_.keyTyped(*sender, *typed) == 0;
 }
 
-template <typename Widget> Widget* TFrmPrincipal::component(verolune::Component component) const
+void TFrmPrincipal::setText(Component field, const std::string& text)
 {
-    return findChild<Widget*>(QString::fromStdString(verolune::componentName(component)));
+    this->field(field)->setText(QString::fromStdString(text));
 }
 
-void TFrmPrincipal::setText(verolune::Component field, const std::string& text)
+void TFrmPrincipal::keepEdit(Component field, const std::string& text, std::size_t caret)
 {
-    component<QLineEdit>(field)->setText(QString::fromStdString(text));
+    QLineEdit* edit = this->field(field);
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(static_cast<int>(caret));
 }
 
-void TFrmPrincipal::clearItems(verolune::Component list)
+void TFrmPrincipal::clearItems(Component list)
 {
-    component<QComboBox>(list)->clear();
+    this->list(list)->clear();
 }
 
-void TFrmPrincipal::addItem(verolune::Component list, const std::string& text)
+void TFrmPrincipal::addItem(Component list, const std::string& text)
 {
-    component<QComboBox>(list)->addItem(QString::fromStdString(text));
+    this->list(list)->addItem(QString::fromStdString(text));
 }
 
-void TFrmPrincipal::setChoice(verolune::Component list, int index)
+void TFrmPrincipal::setChoice(Component list, int index)
 {
-    component<QComboBox>(list)->setCurrentIndex(index);
+    this->list(list)->setCurrentIndex(index);
 }
 
-void TFrmPrincipal::setRowEnabled(int row, bool enabled)
+void TFrmPrincipal::setEnabled(Component component, bool enabled)
 {
-    for (QWidget* widget : rowComponents(row)) {
-        widget->setEnabled(enabled);
-    }
+    this->component(component)->setEnabled(enabled);
 }
 
-void TFrmPrincipal::moveFocus(verolune::Component target)
+void TFrmPrincipal::moveFocus(Component target)
 {
-    component<QWidget>(target)->setFocus();
+    component(target)->setFocus();
 }
 
-void TFrmPrincipal::showNotice()
+void TFrmPrincipal::showNotice(const std::string& text)
 {
-    TFrmAviso::showModal();
+    TFrmAviso::showModal(QString::fromStdString(text));
 }
 
 void TFrmPrincipal::showLevel20Message(const std::string& text)
@@ -160,37 +186,10 @@ void TFrmPrincipal::showAbout()
 // Opens the help file's contents and index; whatever comes of it, the window says nothing.
 void TFrmPrincipal::showHelp()
 {
-    HelpSystem::instance().helpCommand(HelpSystem::HelpFinder, 0);
+    HelpSystem::instance().showContents();
 }
 
 void TFrmPrincipal::closeForm()
 {
     close();
-}
-
-std::array<QWidget*, 6> TFrmPrincipal::rowComponents(int row) const
-{
-    switch (row) {
-    case 0:
-        return {Label7, CB2Cla1, Label1, Edt2Xp1, Label12, Edt2Bo1};
-    case 1:
-        return {Lbl2Cla2, CB2Cla2, Lbl2Xp2, Edt2Xp2, Lbl2Bo2, Edt2Bo2};
-    default:
-        return {Lbl2Cla3, CB2Cla3, Lbl2Xp3, Edt2Xp3, Lbl2Bo3, Edt2Bo3};
-    }
-}
-
-std::array<ClassList*, verolune::kRowCount> TFrmPrincipal::classLists() const
-{
-    return {CB2Cla1, CB2Cla2, CB2Cla3};
-}
-
-std::array<QLineEdit*, verolune::kRowCount> TFrmPrincipal::xpFields() const
-{
-    return {Edt2Xp1, Edt2Xp2, Edt2Xp3};
-}
-
-std::array<QLineEdit*, verolune::kRowCount> TFrmPrincipal::bonusFields() const
-{
-    return {Edt2Bo1, Edt2Bo2, Edt2Bo3};
 }

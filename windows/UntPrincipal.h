@@ -1,19 +1,18 @@
-// The main window. The user fills the second-edition grid (type, and per row a class, its XP and
-// its bonus); every key, edit, choice and click goes to the engine's MainForm, whose rules (rows,
-// list offers, filter, Enter, Clear, the Convert command) answer through MainFormView: the window
-// sets its widgets, the third-edition level and XP in Edt3Niv and Edt3Xp, and shows the boxes.
+// The main window. It is built from its design (design/main_window.h): the user fills the
+// second-edition grid (type, and per row a class, its XP and its bonus), and every key, edit,
+// choice and click goes to the engine's MainForm, whose rules (rows, list offers, filter, Enter,
+// Clear, the Convert command) answer through MainFormView: the window sets its widgets, the
+// third-edition level and XP in Edt3Niv and Edt3Xp, and shows the boxes.
 #pragma once
 
 #include <QWidget>
 #include <array>
 
+#include "designed_window.h"
 #include "main_form.h"
 
 class ClassList;
-class FlatButton;
 class QButtonGroup;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 
 class TFrmPrincipal final : public QWidget, private verolune::MainFormView {
@@ -27,73 +26,36 @@ public:
     const verolune::ConversionState& conversionState() const { return form_.conversionState(); }
     const verolune::MainForm& form() const { return form_; }
 
-    // Components, named as the window's design names them.
-    QLabel* Image = nullptr;
-    QLabel* ImgConverter = nullptr;
-    FlatButton* SBFechar = nullptr;
-    FlatButton* SBAjuda = nullptr;
-    FlatButton* BtnConverter = nullptr;
-    QLabel* ImgLimpar = nullptr;
-    FlatButton* BtnLimpar = nullptr;
-    QLabel* ImgSobre = nullptr;
-    FlatButton* BtnSobre = nullptr;
-    QGroupBox* GB2Edicao = nullptr;
-    QGroupBox* RG2Tipo = nullptr;
-    QButtonGroup* RG2TipoItems = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label12 = nullptr;
-    ClassList* CB2Cla1 = nullptr;
-    QLineEdit* Edt2Xp1 = nullptr;
-    QLineEdit* Edt2Bo1 = nullptr;
-    QLabel* Lbl2Cla2 = nullptr;
-    QLabel* Lbl2Xp2 = nullptr;
-    QLabel* Lbl2Bo2 = nullptr;
-    ClassList* CB2Cla2 = nullptr;
-    QLineEdit* Edt2Xp2 = nullptr;
-    QLineEdit* Edt2Bo2 = nullptr;
-    QLabel* Lbl2Cla3 = nullptr;
-    QLabel* Lbl2Xp3 = nullptr;
-    QLabel* Lbl2Bo3 = nullptr;
-    ClassList* CB2Cla3 = nullptr;
-    QLineEdit* Edt2Xp3 = nullptr;
-    QLineEdit* Edt2Bo3 = nullptr;
-    QGroupBox* GB3Edicao = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* Edt3Niv = nullptr;
-    QLineEdit* Edt3Xp = nullptr;
+    // The widget of a component, and the same typed for the kinds the grid has.
+    QWidget* component(verolune::Component component) const;
+    QLineEdit* field(verolune::Component component) const;
+    ClassList* list(verolune::Component component) const;
+    // The character type's radio buttons, whose ids are the types.
+    QButtonGroup* typeItems() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createComponents();
-    void createGrid();
-    void createResultBox();
     void connectHandlers();
-    void setTabOrder();
+    // The component a widget was made for, if it is one of the design's.
+    std::optional<verolune::Component> componentOf(const QObject* widget) const;
 
     // What the form tells the window.
     void setText(verolune::Component field, const std::string& text) override;
+    void keepEdit(verolune::Component field, const std::string& text, std::size_t caret) override;
     void clearItems(verolune::Component list) override;
     void addItem(verolune::Component list, const std::string& text) override;
     void setChoice(verolune::Component list, int index) override;
-    void setRowEnabled(int row, bool enabled) override;
+    void setEnabled(verolune::Component component, bool enabled) override;
     void moveFocus(verolune::Component component) override;
-    void showNotice() override;
+    void showNotice(const std::string& text) override;
     void showLevel20Message(const std::string& text) override;
     void showErrorReport(const std::string& text) override;
     void showAbout() override;
     void showHelp() override;
     void closeForm() override;
 
-    template <typename Widget> Widget* component(verolune::Component component) const;
-    // Class label and list, XP label and field, bonus label and field.
-    std::array<QWidget*, 6> rowComponents(int row) const;
-    std::array<ClassList*, verolune::kRowCount> classLists() const;
-    std::array<QLineEdit*, verolune::kRowCount> xpFields() const;
-    std::array<QLineEdit*, verolune::kRowCount> bonusFields() const;
-
+    DesignedWindow design_;
     verolune::MainForm form_{*this};
 };

@@ -1,9 +1,10 @@
-// The about box: the program's name and version, credits, an illustration and the trademark notice.
+// The about box, built from its design (design/about_window.h): the program's name and version,
+// credits, an illustration and the trademark notice.
 #pragma once
 
 #include <QDialog>
 
-class QLabel;
+#include "designed_window.h"
 
 class TFrmSobre final : public QDialog {
     Q_OBJECT
@@ -15,16 +16,12 @@ public:
     // Creates a fresh about box, shows it modally and frees it once it is closed.
     static void showModal(QWidget* parent);
 
-    QLabel* ImgSobreFundo = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    // The widget of a component, by its name in the design.
+    QWidget* component(std::string_view name) const { return design_.widget(name); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    DesignedWindow design_;
 };

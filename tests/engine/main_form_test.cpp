@@ -3,12 +3,14 @@
 // case also checks that the view was told everything the form now holds.
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "key_stroke.h"
 #include "main_form.h"
 #include "recording_form_view.h"
 #include "xp_tables.h"
@@ -35,39 +37,28 @@ std::vector<std::string> allClassesBut(std::initializer_list<std::string_view> c
 
 class MainFormTest : public ::testing::Test {
 protected:
-    MainFormTest() { form.FormCreate(); }
+    MainFormTest() { form.created(); }
 
     // Chooses an item as a user does in the toolkit's list, which then reports it; no name reports
     // the list's choice again, as Backspace does.
     void choose(Component list, const char* className = nullptr)
     {
         if (className == nullptr) {
-            form.classChosen(list, form.choice(list));
+            form.chosen(list, form.choice(list));
             return;
         }
         for (int index = 0; index < form.itemCount(list); ++index) {
             if (form.itemText(list, index) == className) {
                 view.lists[list].choice = index;
-                form.classChosen(list, index);
+                form.chosen(list, index);
                 return;
             }
         }
         ADD_FAILURE() << className << " is not offered in " << componentName(list);
     }
 
-    // The key as the toolkit hands it to the handler its sender is bound to; returns what is left.
-    int press(Component sender, int key)
-    {
-        const std::string name = componentName(sender);
-        if (name.starts_with("CB2Cla")) {
-            form.CB2Cla1KeyPress(sender, key);
-        } else if (name.starts_with("Edt2Xp")) {
-            form.Edt2Xp1KeyPress(sender, key);
-        } else {
-            form.Edt2Bo1KeyPress(sender, key);
-        }
-        return key;
-    }
+    // The key as a toolkit reports it typed in its sender; returns what is left.
+    int press(Component sender, int key) { return form.keyTyped(sender, key); }
 
     std::vector<std::string> items(Component list) const
     {
@@ -92,7 +83,7 @@ protected:
         EXPECT_EQ(view.texts[Component::Edt3Niv], form.text(Component::Edt3Niv));
         EXPECT_EQ(view.texts[Component::Edt3Xp], form.text(Component::Edt3Xp));
         for (int row = 0; row < kRowCount; ++row) {
-            EXPECT_EQ(view.rowsEnabled.at(row), form.rowEnabled(row)) << "row " << row;
+            EXPECT_EQ(view.rowEnabled(row), form.rowEnabled(row)) << "row " << row;
         }
     }
 
@@ -133,11 +124,11 @@ class MainFormTypes : public MainFormTest, public ::testing::WithParamInterface<
 
 TEST_P(MainFormTypes, EnableTheirRows)
 {
-    form.typeChosen(2);
-    form.typeChosen(GetParam().type);
-    EXPECT_TRUE(view.rowsEnabled[0]);
-    EXPECT_EQ(view.rowsEnabled[1], GetParam().row1);
-    EXPECT_EQ(view.rowsEnabled[2], GetParam().row2);
+    form.chosen(Component::RG2Tipo, 2);
+    form.chosen(Component::RG2Tipo, GetParam().type);
+    EXPECT_EQ(view.rowEnabled(0), true);
+    EXPECT_EQ(view.rowEnabled(1), GetParam().row1);
+    EXPECT_EQ(view.rowEnabled(2), GetParam().row2);
     expectViewShowsTheForm();
 }
 
@@ -148,14 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, MainFormTypes,
 
 TEST_F(MainFormTest, SwitchingTheTypeKeepsWhatTheRowsHeld)
 {
-    form.typeChosen(2);
+    form.chosen(Component::RG2Tipo, 2);
     choose(Component::CB2Cla1, "Mago");
     choose(Component::CB2Cla2, "Bardo");
     choose(Component::CB2Cla3, "Ranger");
-    form.textEdited(Component::Edt2Xp2, "1500");
-    form.textEdited(Component::Edt2Bo3, "7");
-    form.typeChosen(0);
-    form.typeChosen(2);
+    form.edited(Component::Edt2Xp2, "1500");
+    form.edited(Component::Edt2Bo3, "7");
+    form.chosen(Component::RG2Tipo, 0);
+    form.chosen(Component::RG2Tipo, 2);
     EXPECT_EQ(form.classText(1), "Bardo");
     EXPECT_EQ(form.classText(2), "Ranger");
     EXPECT_EQ(form.xpText(1), "1500");
@@ -259,7 +250,7 @@ struct EnterCase {
     const char* meaning;
     int type;
     Component from;
-    Component to; // None: the focus stays
+    std::optional<Component> to; // none: the focus stays
 };
 
 void PrintTo(const EnterCase& row, std::ostream* out)
@@ -272,24 +263,24 @@ class MainFormEnter : public MainFormTest, public ::testing::WithParamInterface<
 TEST_P(MainFormEnter, WalksTheGrid)
 {
     const EnterCase& c = GetParam();
-    form.typeChosen(c.type);
+    form.chosen(Component::RG2Tipo, c.type);
     EXPECT_EQ(press(c.from, kEnterKey), kEnterKey); // it still goes to the field it was typed in
-    const std::vector<Component> expected = c.to == Component::None ? std::vector<Component>{} : std::vector{c.to};
+    const std::vector<Component> expected = c.to ? std::vector{*c.to} : std::vector<Component>{};
     EXPECT_EQ(view.focusMoves, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, MainFormEnter,
     ::testing::Values(EnterCase{"first_list_to_its_xp", 0, Component::CB2Cla1, Component::Edt2Xp1},
         EnterCase{"first_xp_to_its_bonus", 0, Component::Edt2Xp1, Component::Edt2Bo1},
-        EnterCase{"first_bonus_stays_with_one_class", 0, Component::Edt2Bo1, Component::None},
+        EnterCase{"first_bonus_stays_with_one_class", 0, Component::Edt2Bo1, std::nullopt},
         EnterCase{"first_bonus_to_the_second_list", 1, Component::Edt2Bo1, Component::CB2Cla2},
         EnterCase{"second_list_to_its_xp", 1, Component::CB2Cla2, Component::Edt2Xp2},
         EnterCase{"second_xp_to_its_bonus", 1, Component::Edt2Xp2, Component::Edt2Bo2},
-        EnterCase{"second_bonus_stays_with_two_classes", 1, Component::Edt2Bo2, Component::None},
+        EnterCase{"second_bonus_stays_with_two_classes", 1, Component::Edt2Bo2, std::nullopt},
         EnterCase{"second_bonus_to_the_third_list", 2, Component::Edt2Bo2, Component::CB2Cla3},
         EnterCase{"third_list_to_its_xp", 2, Component::CB2Cla3, Component::Edt2Xp3},
         EnterCase{"third_xp_to_its_bonus", 2, Component::Edt2Xp3, Component::Edt2Bo3},
-        EnterCase{"third_bonus_stays", 2, Component::Edt2Bo3, Component::None}),
+        EnterCase{"third_bonus_stays", 2, Component::Edt2Bo3, std::nullopt}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
 struct LimitCase {
@@ -310,7 +301,7 @@ TEST_P(MainFormLimits, HoldForAnyEdit)
 {
     const LimitCase& c = GetParam();
     const std::string before = view.texts[c.field];
-    form.textEdited(c.field, c.edited);
+    form.edited(c.field, c.edited);
     EXPECT_EQ(form.text(c.field), c.kept);
     // The view already shows a text within the limit; a cut one it is told.
     EXPECT_EQ(view.texts[c.field], std::string(c.kept) == c.edited ? before : c.kept);
@@ -326,22 +317,22 @@ INSTANTIATE_TEST_SUITE_P(Fields, MainFormLimits,
 
 TEST_F(MainFormTest, ResultFieldsAreTheFormsOwn)
 {
-    form.textEdited(Component::Edt3Xp, "123");
+    form.edited(Component::Edt3Xp, "123");
     EXPECT_EQ(form.text(Component::Edt3Xp), "");
 }
 
 TEST_F(MainFormTest, ClearAfterAConversionEmptiesTheFieldsAndKeepsTypeAndLists)
 {
-    form.typeChosen(1);
+    form.chosen(Component::RG2Tipo, 1);
     choose(Component::CB2Cla1, "Guerreiro");
     choose(Component::CB2Cla2, "Mago");
-    form.textEdited(Component::Edt2Xp1, "5000");
-    form.textEdited(Component::Edt2Xp2, "5000");
-    form.textEdited(Component::Edt2Bo2, "10");
-    form.BtnConverterClick();
+    form.edited(Component::Edt2Xp1, "5000");
+    form.edited(Component::Edt2Xp2, "5000");
+    form.edited(Component::Edt2Bo2, "10");
+    form.clicked(Component::BtnConverter);
     ASSERT_EQ(view.texts[Component::Edt3Xp], "6450");
 
-    form.BtnLimparClick();
+    form.clicked(Component::BtnLimpar);
     for (const Component list : kLists) {
         EXPECT_EQ(form.choice(list), -1) << componentName(list);
     }
@@ -358,16 +349,16 @@ TEST_F(MainFormTest, ClearAfterAConversionEmptiesTheFieldsAndKeepsTypeAndLists)
     expectViewShowsTheForm();
 
     // Without a new first choice the next conversion finds a needed field empty.
-    form.textEdited(Component::Edt2Xp1, "5000");
-    form.BtnConverterClick();
+    form.edited(Component::Edt2Xp1, "5000");
+    form.clicked(Component::BtnConverter);
     EXPECT_EQ(view.notices, 1);
 }
 
 TEST_F(MainFormTest, ConvertShowsTheLevel20Message)
 {
     choose(Component::CB2Cla1, "Guerreiro");
-    form.textEdited(Component::Edt2Xp1, "3000000");
-    form.BtnConverterClick();
+    form.edited(Component::Edt2Xp1, "3000000");
+    form.clicked(Component::BtnConverter);
     EXPECT_EQ(view.level20Messages, std::vector<std::string>{std::string(kLevel20Message)});
     EXPECT_EQ(view.texts[Component::Edt3Niv], "20");
     EXPECT_EQ(view.texts[Component::Edt3Xp], "190000");
@@ -376,22 +367,22 @@ TEST_F(MainFormTest, ConvertShowsTheLevel20Message)
 TEST_F(MainFormTest, ATextTheConversionCannotUseEndsInTheErrorReport)
 {
     choose(Component::CB2Cla1, "Mago");
-    form.textEdited(Component::Edt2Xp1, "12a");
-    form.BtnConverterClick();
+    form.edited(Component::Edt2Xp1, "12a");
+    form.clicked(Component::BtnConverter);
     EXPECT_EQ(view.errorReports, std::vector<std::string>{"'12a' is not a valid integer value."});
     EXPECT_EQ(view.texts[Component::Edt3Xp], "");
 
-    form.textEdited(Component::Edt2Xp1, "5000");
-    form.BtnConverterClick();
+    form.edited(Component::Edt2Xp1, "5000");
+    form.clicked(Component::BtnConverter);
     EXPECT_EQ(view.texts[Component::Edt3Xp], "3000");
     EXPECT_EQ(view.errorReports.size(), 1u);
 }
 
 TEST_F(MainFormTest, TheOtherButtonsOpenTheirWindowsAndClose)
 {
-    form.BtnSobreClick();
-    form.SBAjudaClick();
-    form.SBFecharClick();
+    form.clicked(Component::BtnSobre);
+    form.clicked(Component::SBAjuda);
+    form.clicked(Component::SBFechar);
     EXPECT_EQ(view.abouts, 1);
     EXPECT_EQ(view.helps, 1);
     EXPECT_EQ(view.closes, 1);
@@ -403,9 +394,9 @@ TEST(ComponentNames, AreExactAndCaseSensitive)
         EXPECT_EQ(componentNamed(componentName(component)), component) << componentName(component);
     }
     EXPECT_EQ(componentName(Component::Edt2Xp2), "Edt2Xp2");
-    EXPECT_EQ(componentNamed("cb2cla1"), Component::None);
-    EXPECT_EQ(componentNamed("CB2Cla1 "), Component::None);
-    EXPECT_EQ(componentNamed(""), Component::None);
+    EXPECT_EQ(componentNamed("cb2cla1"), std::nullopt);
+    EXPECT_EQ(componentNamed("CB2Cla1 "), std::nullopt);
+    EXPECT_EQ(componentNamed(""), std::nullopt);
 }
 
 } // namespace

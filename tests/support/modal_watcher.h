@@ -42,7 +42,7 @@ inline QString errorReport(const QString& title, const QString& text)
 inline QString describe(QWidget* modal)
 {
     if (auto* aviso = qobject_cast<TFrmAviso*>(modal)) {
-        return notice(aviso->Label1->text());
+        return notice(qobject_cast<QLabel*>(aviso->component("Label1"))->text());
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const int buttons = static_cast<int>(box->buttons().size());
@@ -108,7 +108,7 @@ private:
     {
         seen_ << ModalBoxes::describe(modal);
         if (auto* aviso = qobject_cast<TFrmAviso*>(modal)) {
-            QTest::mouseClick(aviso->SBOk, Qt::LeftButton);
+            QTest::mouseClick(aviso->component("SBOk"), Qt::LeftButton);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok)) {
             box->button(QMessageBox::Ok)->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -76,8 +76,8 @@ private slots:
     void noticeOkPlaque()
     {
         TFrmAviso notice;
-        QCOMPARE(spoken(notice.SBOk, QAccessible::Name), QStringLiteral("OK"));
-        QCOMPARE(spoken(notice.SBOk, QAccessible::Description), QStringLiteral("Fechar o aviso"));
+        QCOMPARE(spoken(notice.component("SBOk"), QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(spoken(notice.component("SBOk"), QAccessible::Description), QStringLiteral("Fechar o aviso"));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 using namespace MainWindowDriver;
 
 struct Row {
@@ -32,9 +34,12 @@ const QString kLevel20Text = QStringLiteral("Personagem já alcançou o nível 2
 void fill(TFrmPrincipal& window, int type, const QList<Row>& rows)
 {
     chooseType(window, type);
-    ClassList* lists[] = {window.CB2Cla1, window.CB2Cla2, window.CB2Cla3};
-    QLineEdit* xps[] = {window.Edt2Xp1, window.Edt2Xp2, window.Edt2Xp3};
-    QLineEdit* bonuses[] = {window.Edt2Bo1, window.Edt2Bo2, window.Edt2Bo3};
+    ClassList* lists[]
+        = {window.list(Component::CB2Cla1), window.list(Component::CB2Cla2), window.list(Component::CB2Cla3)};
+    QLineEdit* xps[]
+        = {window.field(Component::Edt2Xp1), window.field(Component::Edt2Xp2), window.field(Component::Edt2Xp3)};
+    QLineEdit* bonuses[]
+        = {window.field(Component::Edt2Bo1), window.field(Component::Edt2Bo2), window.field(Component::Edt2Bo3)};
     for (qsizetype row = 0; row < rows.size(); ++row) {
         if (!rows[row].className.isEmpty()) {
             chooseClass(lists[row], rows[row].className);
@@ -62,7 +67,8 @@ ModalWatcher::Answer answerNotice()
     return [](QWidget* modal) {
         auto* notice = qobject_cast<TFrmAviso*>(modal);
         QVERIFY(notice);
-        QCOMPARE(notice->Label1->text(), QStringLiteral("Preencha todos os campos!!"));
+        QCOMPARE(
+            qobject_cast<QLabel*>(notice->component("Label1"))->text(), QStringLiteral("Preencha todos os campos!!"));
         const QPoint screenOrigin = notice->screen()->geometry().topLeft();
         QCOMPARE(notice->pos() - screenOrigin, QPoint(398, 284));
         QCOMPARE(notice->size(), QSize(358, 132));
@@ -70,7 +76,7 @@ ModalWatcher::Answer answerNotice()
         QTest::keyClick(notice, Qt::Key_Escape);
         QTest::keyClick(notice, Qt::Key_Return);
         QVERIFY(notice->isVisible());
-        QTest::mouseClick(notice->SBOk, Qt::LeftButton);
+        QTest::mouseClick(notice->component("SBOk"), Qt::LeftButton);
     };
 }
 
@@ -144,8 +150,8 @@ private slots:
             modals_->expect(answerLevel20Box());
         }
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), xp);
-        QCOMPARE(window_->Edt3Niv->text(), level);
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), xp);
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), level);
     }
 
     void emptyFields_data()
@@ -162,13 +168,13 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QList<Row>, rows);
-        window_->Edt3Xp->setText(QStringLiteral("1234"));
-        window_->Edt3Niv->setText(QStringLiteral("5"));
+        window_->field(Component::Edt3Xp)->setText(QStringLiteral("1234"));
+        window_->field(Component::Edt3Niv)->setText(QStringLiteral("5"));
         fill(*window_, type, rows);
         modals_->expect(answerNotice());
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), QStringLiteral("1234"));
-        QCOMPARE(window_->Edt3Niv->text(), QStringLiteral("5"));
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QStringLiteral("1234"));
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), QStringLiteral("5"));
     }
 
     void pastedTextsAreReported_data()
@@ -196,33 +202,33 @@ private slots:
         pasteInto(window_->findChild<QLineEdit*>(field), pasted);
         modals_->expect(answerErrorReport(message));
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), QString());
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QString());
 
         // The program goes on, and the next command starts clean.
         fill(*window_, 0, {{"Mago", "5000", "0"}});
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), QStringLiteral("3000"));
-        QCOMPARE(window_->Edt3Niv->text(), QStringLiteral("3"));
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QStringLiteral("3000"));
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), QStringLiteral("3"));
     }
 
     void pastedHexadecimalConverts()
     {
         fill(*window_, 0, {{"Mago", "0", "0"}});
-        pasteInto(window_->Edt2Xp1, QStringLiteral("$9C4"));
+        pasteInto(window_->field(Component::Edt2Xp1), QStringLiteral("$9C4"));
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), QStringLiteral("1000"));
-        QCOMPARE(window_->Edt3Niv->text(), QStringLiteral("2"));
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QStringLiteral("1000"));
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), QStringLiteral("2"));
     }
 
     void errorPartWayKeepsTheLevel20Values()
     {
         fill(*window_, 1, {{"Guerreiro", "3000000", "0"}, {"Mago", "5000", "0"}});
-        pasteInto(window_->Edt2Bo2, QStringLiteral("x"));
+        pasteInto(window_->field(Component::Edt2Bo2), QStringLiteral("x"));
         modals_->expect(answerLevel20Box());
         modals_->expect(answerErrorReport(QStringLiteral("'x' is not a valid integer value.")));
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), QStringLiteral("190000"));
-        QCOMPARE(window_->Edt3Niv->text(), QStringLiteral("20"));
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QStringLiteral("190000"));
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), QStringLiteral("20"));
     }
 
 private:

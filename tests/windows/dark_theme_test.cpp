@@ -33,6 +33,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 namespace {
 
 // Readable text: the contrast asked of body text for people with average sight. A disabled
@@ -235,16 +237,18 @@ private slots:
         const auto window = MainWindowDriver::showMainWindow();
         QVERIFY(window);
         MainWindowDriver::chooseType(*window, 1); // one row enabled, one disabled
-        MainWindowDriver::chooseClass(window->CB2Cla1, QStringLiteral("Guerreiro"));
-        for (QLineEdit* field : {window->Edt2Xp1, window->Edt2Xp2, window->Edt2Xp3, window->Edt3Xp}) {
+        MainWindowDriver::chooseClass(window->list(Component::CB2Cla1), QStringLiteral("Guerreiro"));
+        for (QLineEdit* field : {window->field(Component::Edt2Xp1), window->field(Component::Edt2Xp2),
+                 window->field(Component::Edt2Xp3), window->field(Component::Edt3Xp)}) {
             field->setText(QStringLiteral("5000"));
         }
-        window->Edt3Niv->setText(QStringLiteral("3"));
+        window->field(Component::Edt3Niv)->setText(QStringLiteral("3"));
         verifyReadable(window.get());
 
         // The fields stay white in the white groups, as drawn.
         const QImage image = window->grab().toImage();
-        for (QLineEdit* field : {window->Edt2Xp1, window->Edt2Bo2, window->Edt3Niv}) {
+        for (QLineEdit* field :
+            {window->field(Component::Edt2Xp1), window->field(Component::Edt2Bo2), window->field(Component::Edt3Niv)}) {
             QCOMPARE(
                 QColor(read(image, inWindow(field, field->rect().adjusted(2, 2, -2, -2))).ground), QColor(Qt::white));
         }
@@ -254,7 +258,7 @@ private slots:
     {
         const auto window = MainWindowDriver::showMainWindow();
         QVERIFY(window);
-        QComboBox* list = window->CB2Cla1;
+        QComboBox* list = window->list(Component::CB2Cla1);
         list->showPopup();
         QAbstractItemView* view = list->view();
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
@@ -297,7 +301,7 @@ private slots:
 
     void helpWindow()
     {
-        QVERIFY(HelpSystem::instance().helpCommand(HelpSystem::HelpFinder, 0));
+        QVERIFY(HelpSystem::instance().showContents());
         HelpWindow* help = HelpSystem::instance().window();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));

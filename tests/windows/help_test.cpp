@@ -30,6 +30,8 @@
 #include "startup.h"
 #include "xp_tables.h"
 
+using verolune::Component;
+
 namespace {
 
 const QString kHelpTitle = QStringLiteral("Ajuda do Verolune");
@@ -49,7 +51,7 @@ QList<HelpWindow*> openHelpWindows()
 
 HelpWindow* clickHelpButton(TFrmPrincipal& window)
 {
-    QTest::mouseClick(window.SBAjuda, Qt::LeftButton);
+    QTest::mouseClick(window.component(Component::SBAjuda), Qt::LeftButton);
     const auto windows = openHelpWindows();
     return windows.size() == 1 ? windows.first() : nullptr;
 }
@@ -201,8 +203,8 @@ private slots:
         // The main window stays usable beside it.
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTest::mouseClick(window_->RG2TipoItems->button(2), Qt::LeftButton);
-        QVERIFY(window_->Edt2Xp3->isEnabled());
+        QTest::mouseClick(window_->typeItems()->button(2), Qt::LeftButton);
+        QVERIFY(window_->field(Component::Edt2Xp3)->isEnabled());
     }
 
     void secondClickBringsBackTheSameWindow_data()
@@ -382,9 +384,9 @@ private slots:
 
     void f1OpensNothing()
     {
-        window_->Edt2Xp1->setFocus();
-        QTest::keyClick(window_->Edt2Xp1, Qt::Key_F1);
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_F1);
+        window_->field(Component::Edt2Xp1)->setFocus();
+        QTest::keyClick(window_->field(Component::Edt2Xp1), Qt::Key_F1);
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_F1);
         QTest::keyClick(window_.get(), Qt::Key_F1);
         QTest::qWait(20);
         QVERIFY(openHelpWindows().isEmpty());
@@ -392,30 +394,12 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), window_.get());
     }
 
-    void otherHelpCommandsDoNothing_data()
-    {
-        QTest::addColumn<unsigned>("command");
-        QTest::addColumn<qintptr>("data");
-        QTest::newRow("a help context") << 1u << qintptr(42);
-        QTest::newRow("quit help") << 2u << qintptr(0);
-        QTest::newRow("the contents command") << 3u << qintptr(0);
-        QTest::newRow("the finder with data") << HelpSystem::HelpFinder << qintptr(1);
-    }
-
-    void otherHelpCommandsDoNothing()
-    {
-        QFETCH(unsigned, command);
-        QFETCH(qintptr, data);
-        QVERIFY(!HelpSystem::instance().helpCommand(command, data));
-        QVERIFY(openHelpWindows().isEmpty());
-    }
-
     void unreadableHelpFileOpensNothing()
     {
         HelpSystem& system = HelpSystem::instance();
         QCOMPARE(system.helpFile(), QLatin1String(Startup::kHelpFile));
         system.setHelpFile(QStringLiteral(":/help/missing.json"));
-        QTest::mouseClick(window_->SBAjuda, Qt::LeftButton);
+        QTest::mouseClick(window_->component(Component::SBAjuda), Qt::LeftButton);
         system.setHelpFile(QLatin1String(Startup::kHelpFile));
         QVERIFY(openHelpWindows().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
@@ -543,7 +527,7 @@ private slots:
             for (QWidget* widget : windows) {
                 if (auto* main = qobject_cast<TFrmPrincipal*>(widget); main && main->isVisible()) {
                     help = clickHelpButton(*main);
-                    QTest::mouseClick(main->SBFechar, Qt::LeftButton);
+                    QTest::mouseClick(main->component(Component::SBFechar), Qt::LeftButton);
                     return;
                 }
             }

@@ -9,6 +9,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 using namespace MainWindowDriver;
 
 // What Convert leaves behind: the result fields and the modal boxes met, in order.
@@ -36,9 +38,9 @@ const QMap<QString, QString> kCleanText{{QStringLiteral("Edt2Xp1"), QStringLiter
 void fillCleanCharacter(TFrmPrincipal& window)
 {
     chooseType(window, 2);
-    chooseClass(window.CB2Cla1, QStringLiteral("Guerreiro"));
-    chooseClass(window.CB2Cla2, QStringLiteral("Mago"));
-    chooseClass(window.CB2Cla3, QStringLiteral("Ladrão"));
+    chooseClass(window.list(Component::CB2Cla1), QStringLiteral("Guerreiro"));
+    chooseClass(window.list(Component::CB2Cla2), QStringLiteral("Mago"));
+    chooseClass(window.list(Component::CB2Cla3), QStringLiteral("Ladrão"));
     for (auto field = kCleanText.cbegin(); field != kCleanText.cend(); ++field) {
         typeInto(window.findChild<QLineEdit*>(field.key()), field.value());
     }
@@ -76,7 +78,6 @@ QString notAnXp(const QString& text)
 }
 
 const QChar kNul(u'\0');
-const QChar kHighSurrogateOfGrinningFace(0xD83D);
 
 } // namespace
 
@@ -194,22 +195,21 @@ private slots:
                                                                   << "пять"
                                                                   << "пя" << reports(notAnInteger("пя"));
 
-        // An emoji outside the first plane takes two of the field's characters.
-        QTest::newRow("Edt2Xp1: five emoji, four fit") << "Edt2Xp1"
-                                                       << "😀😀😀😀😀"
-                                                       << "😀😀😀😀" << reports(notAnInteger("😀😀😀😀"));
+        // An emoji is one character as the user sees it, whatever it takes in UTF-16.
+        QTest::newRow("Edt2Xp1: five emoji all fit") << "Edt2Xp1"
+                                                     << "😀😀😀😀😀"
+                                                     << "😀😀😀😀😀" << reports(notAnInteger("😀😀😀😀😀"));
         QTest::newRow("Edt2Xp2: an emoji past the eighth character is dropped whole")
             << "Edt2Xp2"
             << "12345678😀"
             << "12345678" << convertsWithALevel20Class("194749");
-        // The field keeps half the emoji; its text reaches the engine with a '?' in that place.
-        QTest::newRow("Edt2Xp3: an emoji at the eighth character is cut in half")
+        QTest::newRow("Edt2Xp3: an emoji as the eighth character stays whole")
             << "Edt2Xp3"
-            << "1234567😀" << QStringLiteral("1234567") + kHighSurrogateOfGrinningFace
-            << reports(notAnInteger("1234567?"));
-        QTest::newRow("Edt2Bo1: a digit and an emoji keep half the emoji")
-            << "Edt2Bo1"
-            << "5😀" << QStringLiteral("5") + kHighSurrogateOfGrinningFace << reports(notAnInteger("5?"));
+            << "1234567😀"
+            << "1234567😀" << reports(notAnInteger("1234567😀"));
+        QTest::newRow("Edt2Bo1: a digit and an emoji fit the bonus") << "Edt2Bo1"
+                                                                     << "5😀"
+                                                                     << "5😀" << reports(notAnInteger("5😀"));
         QTest::newRow("Edt2Bo3: one emoji fills the bonus") << "Edt2Bo3"
                                                             << "😀"
                                                             << "😀" << reports(notAnInteger("😀"));
@@ -278,8 +278,8 @@ private slots:
         QCOMPARE(target->text(), landed);
         clickConvert(*window_);
         QCOMPARE(modals_->take(), outcome.boxes);
-        QCOMPARE(window_->Edt3Xp->text(), outcome.xp);
-        QCOMPARE(window_->Edt3Niv->text(), outcome.level);
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), outcome.xp);
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), outcome.level);
         QCOMPARE(window_->conversionState().XPTotal, 0);
         QCOMPARE(window_->conversionState().NivelTotal, 0);
 
@@ -287,8 +287,8 @@ private slots:
         typeInto(target, kCleanText.value(field));
         clickConvert(*window_);
         QCOMPARE(modals_->take(), QStringList());
-        QCOMPARE(window_->Edt3Xp->text(), kCleanXp);
-        QCOMPARE(window_->Edt3Niv->text(), kCleanLevel);
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), kCleanXp);
+        QCOMPARE(window_->field(Component::Edt3Niv)->text(), kCleanLevel);
         QCOMPARE(window_->conversionState().XPTotal, 0);
         QCOMPARE(window_->conversionState().NivelTotal, 0);
     }

@@ -8,6 +8,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 using namespace MainWindowDriver;
 
 namespace {
@@ -111,20 +113,20 @@ private slots:
     void characterTypedThroughTheKeyboard()
     {
         ModalWatcher modals;
-        QCOMPARE(QApplication::focusWidget(), window_->RG2TipoItems->button(0));
+        QCOMPARE(QApplication::focusWidget(), window_->typeItems()->button(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window_->CB2Cla1);
-        QTest::keyClicks(window_->CB2Cla1, QStringLiteral("gu"));
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window_->list(Component::CB2Cla1));
+        QTest::keyClicks(window_->list(Component::CB2Cla1), QStringLiteral("gu"));
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5000"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
         clickConvert(*window_);
 
-        QCOMPARE(window_->CB2Cla1->currentText(), QStringLiteral("Guerreiro"));
-        QCOMPARE(window_->Edt2Xp1->text(), QStringLiteral("5000"));
-        QCOMPARE(window_->Edt2Bo1->text(), QStringLiteral("10"));
-        QCOMPARE(window_->Edt3Xp->text(), QStringLiteral("3375"));
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), QStringLiteral("Guerreiro"));
+        QCOMPARE(window_->field(Component::Edt2Xp1)->text(), QStringLiteral("5000"));
+        QCOMPARE(window_->field(Component::Edt2Bo1)->text(), QStringLiteral("10"));
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QStringLiteral("3375"));
         QCOMPARE(modals.take(), QStringList());
     }
 

@@ -14,6 +14,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 using namespace MainWindowDriver;
 
 namespace {
@@ -159,9 +161,9 @@ private slots:
     void contextMenuPasteIsNotFiltered()
     {
         QApplication::clipboard()->setText(QStringLiteral("abc"));
-        window_->Edt2Xp1->setFocus();
-        window_->Edt2Xp1->paste(); // what the context menu's Paste runs
-        QCOMPARE(window_->Edt2Xp1->text(), QStringLiteral("abc"));
+        window_->field(Component::Edt2Xp1)->setFocus();
+        window_->field(Component::Edt2Xp1)->paste(); // what the context menu's Paste runs
+        QCOMPARE(window_->field(Component::Edt2Xp1)->text(), QStringLiteral("abc"));
     }
 
     // Which field Enter leads to is the form's rule; here each key handler hears Enter and the
@@ -193,18 +195,20 @@ private slots:
 
     void enterInAListChangesNoChoice()
     {
-        chooseClass(window_->CB2Cla1, QStringLiteral("Mago"));
-        window_->CB2Cla1->setFocus();
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_Enter);
-        QCOMPARE(window_->CB2Cla1->currentText(), QStringLiteral("Mago"));
+        chooseClass(window_->list(Component::CB2Cla1), QStringLiteral("Mago"));
+        window_->list(Component::CB2Cla1)->setFocus();
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_Enter);
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), QStringLiteral("Mago"));
     }
 
     void typeEnablesEveryComponentOfItsRows()
     {
-        const QList<QWidget*> row1{window_->Lbl2Cla2, window_->CB2Cla2, window_->Lbl2Xp2, window_->Edt2Xp2,
-            window_->Lbl2Bo2, window_->Edt2Bo2};
-        const QList<QWidget*> row2{window_->Lbl2Cla3, window_->CB2Cla3, window_->Lbl2Xp3, window_->Edt2Xp3,
-            window_->Lbl2Bo3, window_->Edt2Bo3};
+        const QList<QWidget*> row1{window_->component(Component::Lbl2Cla2), window_->list(Component::CB2Cla2),
+            window_->component(Component::Lbl2Xp2), window_->field(Component::Edt2Xp2),
+            window_->component(Component::Lbl2Bo2), window_->field(Component::Edt2Bo2)};
+        const QList<QWidget*> row2{window_->component(Component::Lbl2Cla3), window_->list(Component::CB2Cla3),
+            window_->component(Component::Lbl2Xp3), window_->field(Component::Edt2Xp3),
+            window_->component(Component::Lbl2Bo3), window_->field(Component::Edt2Bo3)};
         chooseType(*window_, 2);
         for (QWidget* component : row1 + row2) {
             QVERIFY2(component->isEnabled(), qPrintable(component->objectName()));
@@ -221,15 +225,15 @@ private slots:
     void backspaceInTheFirstListRefillsTheOthers()
     {
         chooseType(*window_, 2);
-        chooseClass(window_->CB2Cla1, QStringLiteral("Mago"));
-        chooseClass(window_->CB2Cla2, QStringLiteral("Bardo"));
-        chooseClass(window_->CB2Cla3, QStringLiteral("Druida"));
-        window_->CB2Cla1->setFocus();
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_Backspace);
-        QCOMPARE(window_->CB2Cla1->currentText(), QStringLiteral("Mago"));
-        QCOMPARE(itemsOf(window_->CB2Cla2), allClassesBut({QStringLiteral("Mago")}));
-        QCOMPARE(window_->CB2Cla2->currentIndex(), -1);
-        QCOMPARE(window_->CB2Cla3->count(), 0);
+        chooseClass(window_->list(Component::CB2Cla1), QStringLiteral("Mago"));
+        chooseClass(window_->list(Component::CB2Cla2), QStringLiteral("Bardo"));
+        chooseClass(window_->list(Component::CB2Cla3), QStringLiteral("Druida"));
+        window_->list(Component::CB2Cla1)->setFocus();
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_Backspace);
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), QStringLiteral("Mago"));
+        QCOMPARE(itemsOf(window_->list(Component::CB2Cla2)), allClassesBut({QStringLiteral("Mago")}));
+        QCOMPARE(window_->list(Component::CB2Cla2)->currentIndex(), -1);
+        QCOMPARE(window_->list(Component::CB2Cla3)->count(), 0);
     }
 
     void incrementalSearch_data()
@@ -251,67 +255,70 @@ private slots:
         QFETCH(QStringList, bursts);
         QFETCH(QString, chosen);
         QFETCH(int, changes);
-        QSignalSpy changed(window_->CB2Cla1, &ClassList::userChanged);
-        window_->CB2Cla1->setFocus();
+        QSignalSpy changed(window_->list(Component::CB2Cla1), &ClassList::userChanged);
+        window_->list(Component::CB2Cla1)->setFocus();
         for (qsizetype burst = 0; burst < bursts.size(); ++burst) {
             if (burst > 0) {
                 QTest::qWait(ClassList::kSearchPauseMs + 50);
             }
-            typeText(window_->CB2Cla1, bursts[burst]);
+            typeText(window_->list(Component::CB2Cla1), bursts[burst]);
         }
-        QCOMPARE(window_->CB2Cla1->currentText(), chosen);
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), chosen);
         QCOMPARE(changed.count(), changes);
-        QCOMPARE(itemsOf(window_->CB2Cla2), allClassesBut({chosen}));
+        QCOMPARE(itemsOf(window_->list(Component::CB2Cla2)), allClassesBut({chosen}));
     }
 
     void arrowsMoveTheChoiceAndRunTheChange()
     {
-        window_->CB2Cla1->setFocus();
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_Down);
-        QCOMPARE(window_->CB2Cla1->currentText(), QStringLiteral("Bardo"));
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_Right);
-        QCOMPARE(window_->CB2Cla1->currentText(), QStringLiteral("Clérigo"));
-        QCOMPARE(itemsOf(window_->CB2Cla2), allClassesBut({QStringLiteral("Clérigo")}));
-        QTest::keyClick(window_->CB2Cla1, Qt::Key_Up);
-        QCOMPARE(window_->CB2Cla1->currentText(), QStringLiteral("Bardo"));
-        QCOMPARE(itemsOf(window_->CB2Cla2), allClassesBut({QStringLiteral("Bardo")}));
+        window_->list(Component::CB2Cla1)->setFocus();
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_Down);
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), QStringLiteral("Bardo"));
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_Right);
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), QStringLiteral("Clérigo"));
+        QCOMPARE(itemsOf(window_->list(Component::CB2Cla2)), allClassesBut({QStringLiteral("Clérigo")}));
+        QTest::keyClick(window_->list(Component::CB2Cla1), Qt::Key_Up);
+        QCOMPARE(window_->list(Component::CB2Cla1)->currentText(), QStringLiteral("Bardo"));
+        QCOMPARE(itemsOf(window_->list(Component::CB2Cla2)), allClassesBut({QStringLiteral("Bardo")}));
     }
 
     void clearAfterAConversionEmptiesTheWidgetsAndFocusesTheType()
     {
         chooseType(*window_, 1);
-        chooseClass(window_->CB2Cla1, QStringLiteral("Guerreiro"));
-        chooseClass(window_->CB2Cla2, QStringLiteral("Mago"));
-        typeInto(window_->Edt2Xp1, QStringLiteral("5000"));
-        typeInto(window_->Edt2Xp2, QStringLiteral("5000"));
-        typeInto(window_->Edt2Bo2, QStringLiteral("10"));
+        chooseClass(window_->list(Component::CB2Cla1), QStringLiteral("Guerreiro"));
+        chooseClass(window_->list(Component::CB2Cla2), QStringLiteral("Mago"));
+        typeInto(window_->field(Component::Edt2Xp1), QStringLiteral("5000"));
+        typeInto(window_->field(Component::Edt2Xp2), QStringLiteral("5000"));
+        typeInto(window_->field(Component::Edt2Bo2), QStringLiteral("10"));
         clickConvert(*window_);
-        QCOMPARE(window_->Edt3Xp->text(), QStringLiteral("6450"));
+        QCOMPARE(window_->field(Component::Edt3Xp)->text(), QStringLiteral("6450"));
 
-        QTest::mouseClick(window_->BtnLimpar, Qt::LeftButton);
-        for (QComboBox* list : {window_->CB2Cla1, window_->CB2Cla2, window_->CB2Cla3}) {
+        QTest::mouseClick(window_->component(Component::BtnLimpar), Qt::LeftButton);
+        for (QComboBox* list :
+            {window_->list(Component::CB2Cla1), window_->list(Component::CB2Cla2), window_->list(Component::CB2Cla3)}) {
             QCOMPARE(list->currentIndex(), -1);
         }
         for (QLineEdit* field :
-            {window_->Edt2Xp1, window_->Edt2Xp2, window_->Edt2Xp3, window_->Edt3Niv, window_->Edt3Xp}) {
+            {window_->field(Component::Edt2Xp1), window_->field(Component::Edt2Xp2), window_->field(Component::Edt2Xp3),
+                window_->field(Component::Edt3Niv), window_->field(Component::Edt3Xp)}) {
             QCOMPARE(field->text(), QString());
         }
-        for (QLineEdit* field : {window_->Edt2Bo1, window_->Edt2Bo2, window_->Edt2Bo3}) {
+        for (QLineEdit* field : {window_->field(Component::Edt2Bo1), window_->field(Component::Edt2Bo2),
+                 window_->field(Component::Edt2Bo3)}) {
             QCOMPARE(field->text(), QStringLiteral("0"));
         }
         // The group hands its focus on to its chosen button.
-        QCOMPARE(QApplication::focusWidget(), window_->RG2TipoItems->button(1));
+        QCOMPARE(QApplication::focusWidget(), window_->typeItems()->button(1));
     }
 
     void closeButtonClosesTheWindow()
     {
-        QTest::mouseClick(window_->SBFechar, Qt::LeftButton);
+        QTest::mouseClick(window_->component(Component::SBFechar), Qt::LeftButton);
         QVERIFY(!window_->isVisible());
     }
 
     void speedButtonsFrameOnlyUnderTheMouse()
     {
-        FlatButton* button = window_->BtnConverter;
+        QWidget* button = window_->component(Component::BtnConverter);
         const QImage atRest = button->grab().toImage();
         QTest::mouseMove(button);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));

@@ -13,6 +13,8 @@
 #include "class_list.h"
 #include "flat_button.h"
 
+using verolune::Component;
+
 namespace MainWindowDriver {
 
 // A fresh main window, shown and active as a user first sees it; null if it never became active.
@@ -28,7 +30,7 @@ inline std::unique_ptr<TFrmPrincipal> showMainWindow()
 
 inline void chooseType(TFrmPrincipal& window, int type)
 {
-    QTest::mouseClick(window.RG2TipoItems->button(type), Qt::LeftButton);
+    QTest::mouseClick(window.typeItems()->button(type), Qt::LeftButton);
 }
 
 // Picks a class as a user does from the open list.
@@ -68,7 +70,7 @@ inline void pasteInto(QLineEdit* field, const QString& text)
 
 inline void clickConvert(TFrmPrincipal& window)
 {
-    QTest::mouseClick(window.BtnConverter, Qt::LeftButton);
+    QTest::mouseClick(window.component(Component::BtnConverter), Qt::LeftButton);
 }
 
 } // namespace MainWindowDriver

@@ -14,6 +14,8 @@
 #include "main_window_driver.h"
 #include "startup.h"
 
+using verolune::Component;
+
 namespace {
 
 const char* kClassHint = "Selecione a classe do personagem";
@@ -154,14 +156,8 @@ private slots:
     void fieldsAndLists()
     {
         TFrmPrincipal window;
-        for (QLineEdit* field : {window.Edt2Xp1, window.Edt2Xp2, window.Edt2Xp3}) {
-            QCOMPARE(field->maxLength(), 8);
-        }
-        for (QLineEdit* field : {window.Edt2Bo1, window.Edt2Bo2, window.Edt2Bo3}) {
-            QCOMPARE(field->maxLength(), 2);
-        }
-        QVERIFY(window.Edt3Niv->isReadOnly());
-        QVERIFY(window.Edt3Xp->isReadOnly());
+        QVERIFY(window.field(Component::Edt3Niv)->isReadOnly());
+        QVERIFY(window.field(Component::Edt3Xp)->isReadOnly());
 
         const QStringList classes{QStringLiteral("Bardo"), QStringLiteral("Clérigo"), QStringLiteral("Druida"),
             QStringLiteral("Guerreiro"), QStringLiteral("Ladrão"), QStringLiteral("Mago"), QStringLiteral("Paladino"),
@@ -173,36 +169,38 @@ private slots:
             }
             return texts;
         };
-        QCOMPARE(items(window.CB2Cla1), classes);
-        QCOMPARE(items(window.CB2Cla2), classes);
-        QCOMPARE(window.CB2Cla3->count(), 0);
-        for (const QComboBox* list : {window.CB2Cla1, window.CB2Cla2, window.CB2Cla3}) {
+        QCOMPARE(items(window.list(Component::CB2Cla1)), classes);
+        QCOMPARE(items(window.list(Component::CB2Cla2)), classes);
+        QCOMPARE(window.list(Component::CB2Cla3)->count(), 0);
+        for (const QComboBox* list :
+            {window.list(Component::CB2Cla1), window.list(Component::CB2Cla2), window.list(Component::CB2Cla3)}) {
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(list->maxVisibleItems(), 8);
         }
-        QCOMPARE(window.RG2TipoItems->checkedId(), 0);
+        QCOMPARE(window.typeItems()->checkedId(), 0);
         QStringList types;
-        for (QAbstractButton* item : window.RG2TipoItems->buttons()) {
+        for (QAbstractButton* item : window.typeItems()->buttons()) {
             types << item->text();
         }
         QCOMPARE(types, (QStringList{QStringLiteral("Simples"), QStringLiteral("Dupla"), QStringLiteral("Multi")}));
         // The two editions' captions are bold; the type's caption and everything inside is regular.
-        const auto caption = [](const QGroupBox* group) {
+        const auto caption = [](const QWidget* group) {
             const auto* style = qobject_cast<const EtchedFrameStyle*>(group->style());
             return style ? std::optional(style->caption()) : std::nullopt;
         };
-        QCOMPARE(caption(window.GB2Edicao), EtchedFrameStyle::Caption::Bold);
-        QCOMPARE(caption(window.GB3Edicao), EtchedFrameStyle::Caption::Bold);
-        QCOMPARE(caption(window.RG2Tipo), EtchedFrameStyle::Caption::Regular);
-        const QWidget* inside[] = {window.RG2Tipo, window.RG2TipoItems->button(0), window.Label1, window.CB2Cla1,
-            window.Edt2Xp1, window.Label5, window.Edt3Xp};
+        QCOMPARE(caption(window.component(Component::GB2Edicao)), EtchedFrameStyle::Caption::Bold);
+        QCOMPARE(caption(window.component(Component::GB3Edicao)), EtchedFrameStyle::Caption::Bold);
+        QCOMPARE(caption(window.component(Component::RG2Tipo)), EtchedFrameStyle::Caption::Regular);
+        const QWidget* inside[] = {window.component(Component::RG2Tipo), window.typeItems()->button(0),
+            window.component(Component::Label1), window.list(Component::CB2Cla1), window.field(Component::Edt2Xp1),
+            window.component(Component::Label5), window.field(Component::Edt3Xp)};
         for (const QWidget* widget : inside) {
             QVERIFY2(!widget->font().bold(), qPrintable(widget->objectName()));
             QCOMPARE(widget->font().pixelSize(), 11);
         }
-        QCOMPARE(window.SBFechar->palette().color(QPalette::ButtonText), QColor(Qt::white));
-        QCOMPARE(window.BtnConverter->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(!window.Image->pixmap().isNull());
+        QCOMPARE(window.component(Component::SBFechar)->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        QCOMPARE(window.component(Component::BtnConverter)->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!qobject_cast<QLabel*>(window.component(Component::Image))->pixmap().isNull());
     }
 
     void focusStartsOnTheChosenType()
@@ -210,7 +208,7 @@ private slots:
         TFrmPrincipal window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.RG2TipoItems->button(0));
+        QCOMPARE(QApplication::focusWidget(), window.typeItems()->button(0));
     }
 
     void tabOrder_data()
@@ -234,7 +232,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         MainWindowDriver::chooseType(window, type);
-        window.RG2TipoItems->button(type)->setFocus();
+        window.typeItems()->button(type)->setFocus();
         QCOMPARE(namesAlongTab(window, static_cast<int>(order.size())), order);
     }
 };

@@ -11,6 +11,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 class SecondaryWindowsTest final : public QObject {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ private slots:
             QCOMPARE(shown->windowTitle(), QStringLiteral("Sobre o Verolune"));
             shown->close();
         });
-        QTest::mouseClick(window.BtnSobre, Qt::LeftButton);
+        QTest::mouseClick(window.component(Component::BtnSobre), Qt::LeftButton);
         QCOMPARE(modals.unanswered(), 0);
         QCOMPARE(modals.unexpected(), 0);
         QVERIFY(shown.isNull()); // freed once closed
@@ -73,13 +75,16 @@ private slots:
         QCOMPARE(about.size(), QSize(300, 434));
         QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QCOMPARE(about.ImgSobreFundo->geometry(), QRect(0, 40, 300, 364));
-        QVERIFY(!about.ImgSobreFundo->pixmap().isNull());
-        QVERIFY(about.Label1->font().underline());
-        QCOMPARE(about.Label1->font().pixelSize(), 17);
-        QCOMPARE(about.Label8->geometry(), QRect(8, 408, 289, 24));
-        QVERIFY(about.Label8->wordWrap());
-        QVERIFY(about.Label8->text().contains(QStringLiteral("marcas registradas")));
+        const auto label = [&about](const char* name) { return qobject_cast<QLabel*>(about.component(name)); };
+        QCOMPARE(label("ImgSobreFundo")->geometry(), QRect(0, 40, 300, 364));
+        QVERIFY(!label("ImgSobreFundo")->pixmap().isNull());
+        QVERIFY(label("Label1")->font().underline());
+        QCOMPARE(label("Label1")->font().pixelSize(), 17);
+        QCOMPARE(label("Label1")->text(), QStringLiteral("Verolune 1.0"));
+        QCOMPARE(label("Label8")->geometry(), QRect(8, 408, 289, 24));
+        QVERIFY(label("Label8")->wordWrap());
+        QCOMPARE(label("Label8")->text(),
+            QStringLiteral("AD&D e D&D são marcas registradas de seu proprietário. Todos os direitos reservados."));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
     }
 
@@ -88,12 +93,12 @@ private slots:
         TFrmAviso notice;
         QCOMPARE(notice.size(), QSize(358, 132));
         QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(notice.SBOk->geometry(), QRect(137, 77, 81, 23));
-        QCOMPARE(notice.SBOk->toolTip(), QStringLiteral("OK"));
-        QCOMPARE(notice.Label1->geometry(), QRect(40, 40, 198, 16));
-        QCOMPARE(notice.Label1->font().pixelSize(), 13);
-        QVERIFY(notice.Label1->font().bold());
-        QCOMPARE(notice.Image1->geometry(), QRect(0, 0, 358, 132));
+        QCOMPARE(notice.component("SBOk")->geometry(), QRect(137, 77, 81, 23));
+        QCOMPARE(notice.component("SBOk")->toolTip(), QStringLiteral("OK"));
+        QCOMPARE(notice.component("Label1")->geometry(), QRect(40, 40, 198, 16));
+        QCOMPARE(notice.component("Label1")->font().pixelSize(), 13);
+        QVERIFY(notice.component("Label1")->font().bold());
+        QCOMPARE(notice.component("Image1")->geometry(), QRect(0, 0, 358, 132));
 
         QSignalSpy finished(&notice, &QDialog::finished);
         notice.show();
@@ -102,7 +107,7 @@ private slots:
         QTest::keyClick(&notice, Qt::Key_Enter);
         notice.close();
         QVERIFY(notice.isVisible());
-        QTest::mouseClick(notice.SBOk, Qt::LeftButton);
+        QTest::mouseClick(notice.component("SBOk"), Qt::LeftButton);
         QVERIFY(!notice.isVisible());
         QCOMPARE(finished.count(), 1);
     }

@@ -21,6 +21,8 @@
 #include "recording_view.h"
 #include "startup.h"
 
+using verolune::Component;
+
 using namespace MainWindowDriver;
 using RandomPasteText::between;
 
@@ -103,7 +105,7 @@ public:
             break;
         case Clear:
             log(QStringLiteral("Limpar"));
-            QTest::mouseClick(window_.BtnLimpar, Qt::LeftButton);
+            QTest::mouseClick(window_.component(Component::BtnLimpar), Qt::LeftButton);
             break;
         default:
             problem = convertAndCompare();
@@ -159,15 +161,17 @@ private:
 
     std::array<ClassList*, verolune::kRowCount> lists() const
     {
-        return {window_.CB2Cla1, window_.CB2Cla2, window_.CB2Cla3};
+        return {window_.list(Component::CB2Cla1), window_.list(Component::CB2Cla2), window_.list(Component::CB2Cla3)};
     }
 
     QLineEdit* anEnabledNumberField()
     {
         if (between(random_, 0, 1) == 0) {
-            return anyEnabled(std::array{window_.Edt2Xp1, window_.Edt2Xp2, window_.Edt2Xp3});
+            return anyEnabled(std::array{window_.field(Component::Edt2Xp1), window_.field(Component::Edt2Xp2),
+                window_.field(Component::Edt2Xp3)});
         }
-        return anyEnabled(std::array{window_.Edt2Bo1, window_.Edt2Bo2, window_.Edt2Bo3});
+        return anyEnabled(std::array{
+            window_.field(Component::Edt2Bo1), window_.field(Component::Edt2Bo2), window_.field(Component::Edt2Bo3)});
     }
 
     void chooseType()
@@ -240,9 +244,11 @@ private:
     // What most users do: replace the field by a plausible value.
     void typeANumber()
     {
-        QLineEdit* field = anEmptyOrAnyEnabled(std::array{window_.Edt2Xp1, window_.Edt2Bo1, window_.Edt2Xp2,
-                                                   window_.Edt2Bo2, window_.Edt2Xp3, window_.Edt2Bo3},
-            &QLineEdit::text);
+        QLineEdit* field
+            = anEmptyOrAnyEnabled(std::array{window_.field(Component::Edt2Xp1), window_.field(Component::Edt2Bo1),
+                                      window_.field(Component::Edt2Xp2), window_.field(Component::Edt2Bo2),
+                                      window_.field(Component::Edt2Xp3), window_.field(Component::Edt2Bo3)},
+                &QLineEdit::text);
         const bool xp = field->maxLength() > 2;
         const QString value = QString::number(xp ? between(random_, 0, 4'000'000) : between(random_, 0, 25));
         log(QStringLiteral("%1: type %2").arg(field->objectName(), value));
@@ -260,15 +266,17 @@ private:
     Expectation engineExpectation()
     {
         verolune::testing::RecordingView view;
-        view.type = window_.RG2TipoItems->checkedId();
-        const std::array xps{window_.Edt2Xp1, window_.Edt2Xp2, window_.Edt2Xp3};
-        const std::array bonuses{window_.Edt2Bo1, window_.Edt2Bo2, window_.Edt2Bo3};
+        view.type = window_.typeItems()->checkedId();
+        const std::array xps{
+            window_.field(Component::Edt2Xp1), window_.field(Component::Edt2Xp2), window_.field(Component::Edt2Xp3)};
+        const std::array bonuses{
+            window_.field(Component::Edt2Bo1), window_.field(Component::Edt2Bo2), window_.field(Component::Edt2Bo3)};
         for (int row = 0; row < verolune::kRowCount; ++row) {
             view.rows.at(row) = {lists().at(row)->currentText().toStdString(), xps.at(row)->text().toStdString(),
                 bonuses.at(row)->text().toStdString()};
         }
-        view.resultXp = window_.Edt3Xp->text().toStdString();
-        view.resultLevel = window_.Edt3Niv->text().toStdString();
+        view.resultXp = window_.field(Component::Edt3Xp)->text().toStdString();
+        view.resultLevel = window_.field(Component::Edt3Niv)->text().toStdString();
 
         std::optional<QString> error;
         verolune::Converter converter(view);
@@ -306,9 +314,11 @@ private:
             problems << QStringLiteral("boxes [%1], engine [%2]")
                             .arg(boxes.join(QStringLiteral(" | ")), expected.boxes.join(QStringLiteral(" | ")));
         }
-        if (window_.Edt3Xp->text() != expected.xp || window_.Edt3Niv->text() != expected.level) {
+        if (window_.field(Component::Edt3Xp)->text() != expected.xp
+            || window_.field(Component::Edt3Niv)->text() != expected.level) {
             problems << QStringLiteral("result XP \"%1\" level \"%2\", engine XP \"%3\" level \"%4\"")
-                            .arg(window_.Edt3Xp->text(), window_.Edt3Niv->text(), expected.xp, expected.level);
+                            .arg(window_.field(Component::Edt3Xp)->text(), window_.field(Component::Edt3Niv)->text(),
+                                expected.xp, expected.level);
         }
         const verolune::ConversionState& state = window_.conversionState();
         if (state.XPTotal != 0 || state.NivelTotal != 0) {

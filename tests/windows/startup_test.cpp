@@ -5,7 +5,10 @@
 
 #include "UntPrincipal.h"
 #include "flat_button.h"
+#include "program_version.h"
 #include "startup.h"
+
+using verolune::Component;
 
 class StartupTest final : public QObject {
     Q_OBJECT
@@ -15,7 +18,7 @@ private slots:
     {
         Startup::prepare(*qApp);
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Verolune"));
-        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+        QCOMPARE(QCoreApplication::applicationVersion().toStdString(), verolune::kProgramVersion);
 
         bool sawMainWindow = false;
         QTimer::singleShot(0, [&sawMainWindow] {
@@ -23,7 +26,7 @@ private slots:
             for (QWidget* widget : windows) {
                 if (auto* main = qobject_cast<TFrmPrincipal*>(widget); main && main->isVisible()) {
                     sawMainWindow = true;
-                    QTest::mouseClick(main->SBFechar, Qt::LeftButton);
+                    QTest::mouseClick(main->component(Component::SBFechar), Qt::LeftButton);
                     return;
                 }
             }

@@ -17,6 +17,8 @@
 #include "modal_watcher.h"
 #include "startup.h"
 
+using verolune::Component;
+
 using namespace MainWindowDriver;
 
 namespace {
@@ -89,8 +91,8 @@ private slots:
             auto* notice = qobject_cast<TFrmAviso*>(modal);
             QVERIFY(notice);
             verifyOwnedAndModal(notice, *window_);
-            QCOMPARE(notice->pos() - notice->screen()->geometry().topLeft(), TFrmAviso::kScreenOffset);
-            QTest::mouseClick(notice->SBOk, Qt::LeftButton);
+            QCOMPARE(notice->pos() - notice->screen()->geometry().topLeft(), TFrmAviso::screenOffset());
+            QTest::mouseClick(notice->component("SBOk"), Qt::LeftButton);
         });
         clickConvert(*window_);
     }
@@ -107,8 +109,8 @@ private slots:
     {
         QFETCH(QString, xp);
         QFETCH(QMessageBox::Icon, icon);
-        chooseClass(window_->CB2Cla1, QStringLiteral("Guerreiro"));
-        pasteInto(window_->Edt2Xp1, xp);
+        chooseClass(window_->list(Component::CB2Cla1), QStringLiteral("Guerreiro"));
+        pasteInto(window_->field(Component::Edt2Xp1), xp);
         modals_->expect([this, icon](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
@@ -137,7 +139,7 @@ private slots:
             QCOMPARE(about->maximumSize(), QSize(300, 434));
             about->close();
         });
-        QTest::mouseClick(window_->BtnSobre, Qt::LeftButton);
+        QTest::mouseClick(window_->component(Component::BtnSobre), Qt::LeftButton);
     }
 
     void helpWindowPlacement_data()
@@ -173,7 +175,7 @@ private slots:
 
     void helpWindowOpensBesideTheMainWindow()
     {
-        QTest::mouseClick(window_->SBAjuda, Qt::LeftButton);
+        QTest::mouseClick(window_->component(Component::SBAjuda), Qt::LeftButton);
         HelpWindow* help = HelpSystem::instance().window();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));

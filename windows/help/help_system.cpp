@@ -39,15 +39,7 @@ void HelpSystem::setHelpFile(const QString& path)
     helpFile_ = path;
 }
 
-bool HelpSystem::helpCommand(unsigned command, qintptr data)
-{
-    if (command == HelpFinder && data == 0) {
-        return showFinder();
-    }
-    return false;
-}
-
-bool HelpSystem::showFinder()
+bool HelpSystem::showContents()
 {
     if (!window_) {
         const auto help = HelpFile::read(helpFile_);

@@ -1,5 +1,5 @@
-// The application's side of help: it knows the program's help file and answers the classic help
-// commands. Only the finder (the contents and index) is offered; no window has a help context.
+// The application's side of help: it knows the program's help file and opens it at its contents
+// and index, the one way into the help; no window has a help context.
 #pragma once
 
 #include <QObject>
@@ -13,18 +13,15 @@ class HelpSystem final : public QObject {
     Q_DISABLE_COPY_MOVE(HelpSystem)
 
 public:
-    // The classic command that opens the help file's contents and index.
-    static constexpr unsigned HelpFinder = 11;
-
     // The program's one instance, owned by the application object.
     static HelpSystem& instance();
 
     void setHelpFile(const QString& path);
     QString helpFile() const { return helpFile_; }
 
-    // Carries out a help command; false when it is not one this program answers or the help file
-    // cannot be read.
-    bool helpCommand(unsigned command, qintptr data);
+    // Opens the help window at the file's contents and index, or brings it forward; false when
+    // the help file cannot be read.
+    bool showContents();
 
     // The open help window, if any.
     HelpWindow* window() const;
@@ -32,7 +29,6 @@ public:
 private:
     explicit HelpSystem(QObject* parent);
 
-    bool showFinder();
     void closeWindow();
 
     QString helpFile_;

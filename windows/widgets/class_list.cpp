@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
+#include "key_stroke.h"
 #include "typed_character.h"
 
 ClassList::ClassList(QWidget* parent)
@@ -54,12 +55,13 @@ void ClassList::keyPressEvent(QKeyEvent* event)
         QComboBox::keyPressEvent(event); // Home, End, F4, Alt+Down and the like
         return;
     }
-    if (*typed == QChar(TypedCharacter::kBackspace)) {
+    if (*typed == verolune::kBackspaceKey) {
         shortenSearch();
-    } else if (*typed == QChar(TypedCharacter::kEnter) || *typed == QChar(27) || *typed == QChar('\t')) {
+    } else if (*typed == verolune::kEnterKey || *typed == verolune::kEscapeKey || *typed == '\t') {
         event->ignore(); // Enter finds nothing; Esc and Tab belong to the window
-    } else if (typed->unicode() >= 0x20) {
-        search(QString(*typed));
+    } else if (*typed >= 0x20) {
+        const char32_t character = static_cast<char32_t>(*typed);
+        search(QString::fromUcs4(&character, 1));
     }
 }
 

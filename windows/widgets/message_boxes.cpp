@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "form_style.h"
-#include "integer_text.h"
+#include "standard_boxes.h"
 
 namespace MessageBoxes {
 
@@ -37,7 +37,9 @@ void showModal(QMessageBox::Icon icon, const QString& title, const QString& text
 
 void showInformation(const QString& text)
 {
-    showModal(QMessageBox::Information, QStringLiteral("Information"), text);
+    const std::string_view caption = verolune::design::kInformationCaption;
+    showModal(
+        QMessageBox::Information, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), text);
 }
 
 void showErrorReport(const QString& text)

@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "integer_text.h"
+#include "conversion_error.h"
 
 namespace MessageBoxes {
 
-// Modal information box, caption "Information", centred on the screen and owned by the active
+// Modal information box, captioned as the design's information box, centred on the screen and owned by the active
 // window.
 void showInformation(const QString& text);
 

@@ -2,35 +2,49 @@
 
 #include <QKeyEvent>
 
+#include "key_stroke.h"
+
 namespace TypedCharacter {
 
-std::optional<QChar> of(const QKeyEvent& event)
+namespace {
+
+using Key = verolune::KeyStroke::Key;
+
+Key keyOf(int key)
 {
-    const int key = event.key();
     switch (key) {
     case Qt::Key_Backspace:
-        return QChar(kBackspace);
+        return Key::Backspace;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QChar(kEnter);
+        return Key::Enter;
     case Qt::Key_Escape:
-        return QChar(27);
+        return Key::Escape;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return std::nullopt; // focus movement and editing keys, never characters
+        return Key::NoCharacter; // focus movement and editing keys, never characters
     default:
-        break;
+        return Key::Character;
     }
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return QChar(char16_t(key - Qt::Key_A + 1)); // Ctrl+A is 1 ... Ctrl+Z is 26
+}
+
+} // namespace
+
+std::optional<int> of(const QKeyEvent& event)
+{
+    verolune::KeyStroke stroke;
+    stroke.key = keyOf(event.key());
+    stroke.control = event.modifiers().testFlag(Qt::ControlModifier);
+    stroke.alt = event.modifiers().testFlag(Qt::AltModifier);
+    if (stroke.control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        stroke.character = static_cast<char32_t>(event.key()); // the letter, whatever Ctrl made of its text
+    } else if (const QList<uint> text = event.text().toUcs4(); !text.isEmpty()) {
+        stroke.character = text.front();
+    } else if (stroke.key == Key::Character) {
+        stroke.key = Key::NoCharacter;
     }
-    const QString text = event.text();
-    if (text.isEmpty() || text.front() == QChar(0x7f)) {
-        return std::nullopt;
-    }
-    return text.front();
+    return verolune::typedCharacter(stroke);
 }
 
 } // namespace TypedCharacter

@@ -1,18 +1,13 @@
-// Key handlers of the program's windows work on the character a key types, the way the classic
-// desktop's key-press event reports it: Backspace is 8, Enter 13, Ctrl+C the control character 3,
-// and keys that type nothing (Delete, arrows, Tab) have no character at all.
+// A Qt key event as the key stroke the form's key handlers work on (engine/typed_character.h).
 #pragma once
 
-#include <QChar>
 #include <optional>
 
 class QKeyEvent;
 
 namespace TypedCharacter {
 
-inline constexpr char16_t kBackspace = 8;
-inline constexpr char16_t kEnter = 13;
-
-std::optional<QChar> of(const QKeyEvent& event);
+// The character the key types, as the engine words it; nullopt for keys that type nothing.
+std::optional<int> of(const QKeyEvent& event);
 
 } // namespace TypedCharacter

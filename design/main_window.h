@@ -1,0 +1,265 @@
+// The main window's design: the second-edition grid of three rows (type, then per row a class, its
+// XP and its bonus), the third-edition result box, and five command buttons over the artwork.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "window_design.h"
+
+// The tables name only what differs from a component's defaults; GCC 12 warns about every member
+// a designated initializer leaves out, which is the point of them here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace verolune::design {
+
+// The main window's components, in the order of kMainComponents.
+enum class Component : std::uint8_t {
+    Image,
+    ImgConverter,
+    SBFechar,
+    SBAjuda,
+    BtnConverter,
+    ImgLimpar,
+    BtnLimpar,
+    ImgSobre,
+    BtnSobre,
+    GB2Edicao,
+    GB3Edicao,
+    RG2Tipo,
+    Label7,
+    Label1,
+    Label12,
+    CB2Cla1,
+    Edt2Xp1,
+    Edt2Bo1,
+    Lbl2Cla2,
+    Lbl2Xp2,
+    Lbl2Bo2,
+    CB2Cla2,
+    Edt2Xp2,
+    Edt2Bo2,
+    Lbl2Cla3,
+    Lbl2Xp3,
+    Lbl2Bo3,
+    CB2Cla3,
+    Edt2Xp3,
+    Edt2Bo3,
+    Label4,
+    Label5,
+    Edt3Niv,
+    Edt3Xp,
+};
+
+namespace main_window {
+
+inline constexpr std::string_view kClassHint = "Selecione a classe do personagem";
+inline constexpr std::string_view kXpHint = "Digite aqui o XP obtido pelo personagem na classe à esquerda";
+inline constexpr std::string_view kBonusHint = "Digite aqui o bônus em % que seu personagem tem em cima de seu XP";
+inline constexpr std::string_view kBonusAtStart = "0";
+inline constexpr int kXpMaxLength = 8;
+inline constexpr int kBonusMaxLength = 2;
+inline constexpr std::array<std::string_view, 3> kTypes{"Simples", "Dupla", "Multi"};
+
+inline constexpr Font kKnobFont{.bold = true, .colour = Colour::White};
+inline constexpr Font kEditionFont{.bold = true};
+
+// A flat, caption-less push area one pixel larger on every side than the picture of its face.
+constexpr ComponentDesign commandButton(
+    std::string_view name, int top, std::string_view hint, Handler click, std::string_view spoken)
+{
+    return {.name = name,
+        .kind = Kind::SpeedButton,
+        .rect = {263, top, 107, 27},
+        .hint = hint,
+        .cursor = Cursor::HandPoint,
+        .events = {.click = click},
+        .accessible = {.name = spoken}};
+}
+
+constexpr ComponentDesign face(std::string_view name, int top, std::string_view picture)
+{
+    return {.name = name,
+        .kind = Kind::Image,
+        .rect = {264, top, 105, 25},
+        .picture = picture,
+        .accessible = {.hidden = true}};
+}
+
+constexpr ComponentDesign label(
+    std::string_view name, std::string_view parent, Rect rect, std::string_view text, int row = -1)
+{
+    return {.name = name,
+        .kind = Kind::Label,
+        .parent = parent,
+        .rect = rect,
+        .text = text,
+        .autoSize = true,
+        .enabled = row < 1,
+        .row = row};
+}
+
+constexpr ComponentDesign classList(std::string_view name, int row, Handler change, std::string_view spoken)
+{
+    return {.name = name,
+        .kind = Kind::ComboBox,
+        .parent = "GB2Edicao",
+        .rect = {16, 88 + 48 * row, 105, 21},
+        .hint = kClassHint,
+        .colour = Colour::White,
+        .enabled = row == 0,
+        .tabOrder = 1 + 3 * row,
+        .row = row,
+        .events = {.change = change, .keyPress = Handler::CB2Cla1KeyPress},
+        .accessible = {.name = spoken}};
+}
+
+constexpr ComponentDesign numberField(std::string_view name, int row, bool bonus, std::string_view spoken)
+{
+    return {.name = name,
+        .kind = Kind::Edit,
+        .parent = "GB2Edicao",
+        .rect = bonus ? Rect{272, 88 + 48 * row, 49, 21} : Rect{136, 88 + 48 * row, 121, 21},
+        .text = bonus ? kBonusAtStart : std::string_view(),
+        .hint = bonus ? kBonusHint : kXpHint,
+        .colour = Colour::White,
+        .enabled = row == 0,
+        .maxLength = bonus ? kBonusMaxLength : kXpMaxLength,
+        .tabOrder = (bonus ? 3 : 2) + 3 * row,
+        .row = row,
+        .events = {.keyPress = bonus ? Handler::Edt2Bo1KeyPress : Handler::Edt2Xp1KeyPress},
+        .accessible = {.name = spoken}};
+}
+
+constexpr ComponentDesign resultField(std::string_view name, Rect rect, int tabOrder, std::string_view spoken)
+{
+    return {.name = name,
+        .kind = Kind::Edit,
+        .parent = "GB3Edicao",
+        .rect = rect,
+        .colour = Colour::White,
+        .readOnly = true,
+        .tabOrder = tabOrder,
+        .accessible = {.name = spoken}};
+}
+
+} // namespace main_window
+
+inline constexpr ComponentDesign kMainComponents[] = {
+    {.name = "Image",
+        .kind = Kind::Image,
+        .rect = {0, 0, 405, 399},
+        .picture = "principal",
+        .accessible = {.hidden = true}},
+    main_window::face("ImgConverter", 280, "botao_converter"),
+    {.name = "SBFechar",
+        .kind = Kind::SpeedButton,
+        .rect = {374, 10, 17, 17},
+        .text = "X",
+        .hint = "Fechar o Verolune",
+        .font = main_window::kKnobFont,
+        .events = {.click = Handler::SBFecharClick},
+        .accessible = {.name = "Fechar"}},
+    {.name = "SBAjuda",
+        .kind = Kind::SpeedButton,
+        .rect = {374, 371, 17, 17},
+        .text = "?",
+        .hint = "Ajuda",
+        .font = main_window::kKnobFont,
+        .events = {.click = Handler::SBAjudaClick},
+        // The hint only repeats the name.
+        .accessible = {.name = "Ajuda", .description = "Abrir a ajuda do Verolune"}},
+    main_window::commandButton("BtnConverter", 279, "Converter o personagem", Handler::BtnConverterClick, "Converter"),
+    main_window::face("ImgLimpar", 309, "botao_limpar"),
+    main_window::commandButton("BtnLimpar", 308, "Limpar todos os campos", Handler::BtnLimparClick, "Limpar"),
+    main_window::face("ImgSobre", 338, "botao_sobre"),
+    main_window::commandButton("BtnSobre", 337, "Sobre o programa", Handler::BtnSobreClick, "Sobre"),
+    {.name = "GB2Edicao",
+        .kind = Kind::GroupBox,
+        .rect = {32, 40, 337, 225},
+        .text = "AD&&D 2ª Edição",
+        .font = {.bold = true, .colour = Colour::Black},
+        .colour = Colour::White,
+        .tabOrder = 0},
+    {.name = "GB3Edicao",
+        .kind = Kind::GroupBox,
+        .rect = {32, 280, 217, 81},
+        .text = "D&&D 3ª Edição",
+        .font = main_window::kEditionFont,
+        .colour = Colour::White,
+        .tabOrder = 1},
+    {.name = "RG2Tipo",
+        .kind = Kind::RadioGroup,
+        .parent = "GB2Edicao",
+        .rect = {16, 16, 305, 41},
+        .text = "Tipo de personagem (Classe)",
+        .hint = "Selecione aqui o tipo de classe de seu personagem",
+        .colour = Colour::White,
+        .tabOrder = 0,
+        .items = main_window::kTypes,
+        .itemIndex = 0,
+        .columns = 3,
+        .events = {.click = Handler::RG2TipoClick}},
+    main_window::label("Label7", "GB2Edicao", {16, 72, 76, 13}, "Classe principal:", 0),
+    main_window::label("Label1", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", 0),
+    main_window::label("Label12", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", 0),
+    main_window::classList("CB2Cla1", 0, Handler::CB2Cla1Change, "Classe (principal)"),
+    main_window::numberField("Edt2Xp1", 0, false, "Experiência (principal)"),
+    main_window::numberField("Edt2Bo1", 0, true, "Bônus em % (principal)"),
+    main_window::label("Lbl2Cla2", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", 1),
+    main_window::label("Lbl2Xp2", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", 1),
+    main_window::label("Lbl2Bo2", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", 1),
+    main_window::classList("CB2Cla2", 1, Handler::CB2Cla2Change, "Classe (secundária)"),
+    main_window::numberField("Edt2Xp2", 1, false, "Experiência (secundária)"),
+    main_window::numberField("Edt2Bo2", 1, true, "Bônus em % (secundária)"),
+    main_window::label("Lbl2Cla3", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", 2),
+    main_window::label("Lbl2Xp3", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", 2),
+    main_window::label("Lbl2Bo3", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", 2),
+    main_window::classList("CB2Cla3", 2, Handler::None, "Classe (terciária)"),
+    main_window::numberField("Edt2Xp3", 2, false, "Experiência (terciária)"),
+    main_window::numberField("Edt2Bo3", 2, true, "Bônus em % (terciária)"),
+    main_window::label("Label4", "GB3Edicao", {16, 24, 29, 13}, "Nível:"),
+    main_window::label("Label5", "GB3Edicao", {80, 24, 58, 13}, "Experiência:"),
+    main_window::resultField("Edt3Niv", {16, 40, 49, 21}, 0, "Nível"),
+    main_window::resultField("Edt3Xp", {80, 40, 121, 21}, 1, "Experiência"),
+};
+
+inline constexpr WindowDesign kMainWindow{
+    .name = "FrmPrincipal",
+    .caption = "Verolune",
+    .client = {405, 399},
+    .onCreate = Handler::FormCreate,
+    .components = kMainComponents,
+};
+
+constexpr const ComponentDesign& designOf(Component component)
+{
+    return kMainComponents[static_cast<std::size_t>(component)];
+}
+
+constexpr std::string_view componentName(Component component)
+{
+    return designOf(component).name;
+}
+
+// The component of that exact, case-sensitive name, if the main window has one.
+constexpr const ComponentDesign* findMain(std::string_view name)
+{
+    return kMainWindow.find(name);
+}
+
+constexpr Component componentOf(const ComponentDesign& design)
+{
+    return static_cast<Component>(&design - kMainComponents);
+}
+
+static_assert(componentName(Component::Image) == "Image" && componentName(Component::GB3Edicao) == "GB3Edicao"
+        && componentName(Component::CB2Cla1) == "CB2Cla1" && componentName(Component::Edt2Bo3) == "Edt2Bo3"
+        && static_cast<std::size_t>(Component::Edt3Xp) + 1 == std::size(kMainComponents)
+        && componentName(Component::Edt3Xp) == "Edt3Xp",
+    "the components are listed in the order of Component");
+
+} // namespace verolune::design
+
+#pragma GCC diagnostic pop

@@ -1,0 +1,13 @@
+// The program's standard boxes: the information box (a class already at level 20) and the
+// application's error report, which carries the application's title.
+#pragma once
+
+#include <string_view>
+
+namespace verolune::design {
+
+inline constexpr std::string_view kApplicationTitle = "Verolune";
+inline constexpr std::string_view kInformationCaption = "Information";
+inline constexpr std::string_view kErrorReportCaption = kApplicationTitle;
+
+} // namespace verolune::design

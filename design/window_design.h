@@ -1,0 +1,181 @@
+// What a window design says, with no toolkit in it: the window's size, caption and border, and for
+// each component its kind, parent, place, texts, font, state at start, limits, tab order and the
+// handlers its events run. Each face (the Qt windows, the web page, the Windows edition) builds
+// its widgets from these tables and adds only what its toolkit needs.
+//
+// Components are named as in the classic form designer: a kind prefix (Btn command button, SB
+// small flat button, Img image, Lbl label, Edt edit field, CB drop-down list, RG radio group, GB
+// group box), an edition digit (2 second edition, 3 third), a short Portuguese word (Cla class, Xp
+// experience, Bo bonus, Niv level, Tipo type) and a row number from 1: Edt2Bo3 is the bonus field
+// of the grid's third row. LabelN and ImageN are names the designer gave and nobody changed.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace verolune::design {
+
+// Pixels at 96 dots per inch, relative to the parent's client area.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+enum class Kind {
+    Image, // a picture drawn stretched to the component
+    SpeedButton, // a flat push area: only its caption at rest, a frame under the mouse
+    GroupBox,
+    RadioGroup, // a group box of radio buttons, one per item
+    Label,
+    Edit,
+    ComboBox, // a drop-down list to choose from, no free text
+};
+
+enum class Typeface {
+    Sans, // "MS Sans Serif"
+    Serif, // "Times New Roman"
+};
+
+enum class Colour {
+    Inherited, // the parent's
+    WindowText,
+    White,
+    Black,
+    ButtonFace,
+    Transparent,
+};
+
+struct Font {
+    Typeface face = Typeface::Sans;
+    int height = 11; // pixels, the classic designer's -11
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Colour colour = Colour::Inherited;
+
+    friend constexpr bool operator==(const Font&, const Font&) = default;
+};
+
+enum class Alignment { Left, Centre };
+
+enum class Cursor { Arrow, HandPoint };
+
+// The handlers a design's events run, named as the form designer names them: the component and
+// its event. One handler may serve the like components of every row.
+enum class Handler {
+    None,
+    FormCreate,
+    FormShow,
+    RG2TipoClick,
+    CB2Cla1Change,
+    CB2Cla2Change,
+    CB2Cla1KeyPress,
+    Edt2Xp1KeyPress,
+    Edt2Bo1KeyPress,
+    BtnConverterClick,
+    BtnLimparClick,
+    BtnSobreClick,
+    SBAjudaClick,
+    SBFecharClick,
+    SBOkClick,
+};
+
+std::string_view handlerName(Handler handler);
+
+struct Events {
+    Handler click = Handler::None;
+    Handler change = Handler::None;
+    Handler keyPress = Handler::None;
+};
+
+// What a screen reader is told, beyond what the component shows.
+struct Accessible {
+    std::string_view name; // empty: the component's own text
+    std::string_view description; // empty: the hint
+    bool hidden = false; // decoration, left out altogether
+};
+
+struct ComponentDesign {
+    std::string_view name;
+    Kind kind = Kind::Label;
+    std::string_view parent; // empty: the window itself
+    Rect rect;
+    // The caption, a label's text or an edit's text at start. "&&" shows as one "&", as in the
+    // classic designer.
+    std::string_view text;
+    std::string_view hint;
+    Font font;
+    Colour colour = Colour::Transparent; // the background
+    Alignment alignment = Alignment::Left;
+    bool autoSize = false; // a label as wide as its text
+    bool wordWrap = false;
+    Cursor cursor = Cursor::Arrow;
+    bool enabled = true;
+    bool readOnly = false;
+    int maxLength = 0; // characters as the user sees them; 0: no limit
+    int tabOrder = -1; // among the parent's components; -1: takes no focus
+    std::string_view picture; // what an image draws
+    std::span<const std::string_view> items; // a radio group's buttons
+    int itemIndex = -1; // the radio button chosen at start
+    int columns = 1;
+    int dropDownCount = 8; // a list's rows shown when it drops down
+    int row = -1; // the grid row it belongs to, for the components that make one
+    Events events;
+    Accessible accessible;
+};
+
+enum class Border {
+    None, // no frame, no title bar
+    Single, // a fixed frame with a title bar and only the close box
+};
+
+enum class Placement {
+    DesktopCentre,
+    ScreenOffset, // at `offset` on the screen of the active window
+};
+
+struct WindowDesign {
+    std::string_view name;
+    std::string_view caption;
+    Size client;
+    Border border = Border::None;
+    Placement placement = Placement::DesktopCentre;
+    Size offset; // for Placement::ScreenOffset
+    Colour colour = Colour::ButtonFace;
+    Font font;
+    Handler onCreate = Handler::None;
+    Handler onShow = Handler::None;
+    // In creation order, which is painting order among siblings; parents come before children.
+    std::span<const ComponentDesign> components;
+
+    // The component of that exact name; nullptr for any other.
+    constexpr const ComponentDesign* find(std::string_view componentName) const
+    {
+        for (const ComponentDesign& component : components) {
+            if (component.name == componentName) {
+                return &component;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// A picture the windows draw: its name, the size it is stored at and the size it is drawn at.
+struct PictureDesign {
+    std::string_view name;
+    Size stored;
+    Size drawn;
+};
+
+// The text as it shows: the designer's "&&" becomes one "&".
+std::string shownText(std::string_view text);
+
+} // namespace verolune::design

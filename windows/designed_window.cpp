@@ -1,0 +1,282 @@
+#include "designed_window.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "artwork.h"
+#include "class_list.h"
+#include "etched_frame_style.h"
+#include "flat_button.h"
+#include "form_style.h"
+#include "number_field.h"
+
+namespace {
+
+using namespace verolune::design;
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect qt(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+QColor qt(Colour colour)
+{
+    switch (colour) {
+    case Colour::White:
+        return Qt::white;
+    case Colour::Black:
+        return Qt::black;
+    case Colour::ButtonFace:
+        return FormStyle::drawnPalette().color(QPalette::Window);
+    case Colour::WindowText:
+        return FormStyle::drawnPalette().color(QPalette::WindowText);
+    case Colour::Inherited:
+    case Colour::Transparent:
+        break;
+    }
+    return {};
+}
+
+QFont qt(const Font& font)
+{
+    QFont made = font.face == Typeface::Serif ? FormStyle::serif(font.height, font.bold, font.underline)
+                                              : FormStyle::sans(font.height, font.bold, font.italic);
+    made.setItalic(font.italic);
+    made.setUnderline(font.underline);
+    return made;
+}
+
+// The component's own font and text colour, where it has one; otherwise it inherits its parent's.
+void applyFont(QWidget* widget, const ComponentDesign& component, QPalette::ColorRole textRole)
+{
+    if (component.font != Font{.colour = component.font.colour}) {
+        widget->setFont(qt(component.font));
+    }
+    if (component.font.colour != Colour::Inherited) {
+        QPalette palette = widget->palette();
+        palette.setColor(textRole, qt(component.font.colour));
+        widget->setPalette(palette);
+    }
+}
+
+void applyHintAndSpeech(QWidget* widget, const ComponentDesign& component)
+{
+    if (!component.hint.empty()) {
+        widget->setToolTip(qt(component.hint));
+    }
+    const std::string_view spoken = component.accessible.name;
+    if (!spoken.empty()) {
+        widget->setAccessibleName(qt(spoken));
+    }
+    const std::string_view description
+        = component.accessible.description.empty() ? component.hint : component.accessible.description;
+    if (!description.empty()) {
+        widget->setAccessibleDescription(qt(description));
+    }
+}
+
+QWidget* makePicture(const ComponentDesign& component, QWidget* parent)
+{
+    auto* image = new QLabel(parent);
+    image->setScaledContents(true); // drawn stretched to the component, whatever its own size
+    image->setPixmap(artwork(qt(component.picture)));
+    return image;
+}
+
+QWidget* makeSpeedButton(const ComponentDesign& component, QWidget* parent)
+{
+    auto* button = new FlatButton(parent);
+    button->setText(qt(component.text));
+    applyFont(button, component, QPalette::ButtonText);
+    if (component.cursor == Cursor::HandPoint) {
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    return button;
+}
+
+// A white group box: the style paints its ground and its caption, bold or regular as designed, so
+// the widgets made inside it take the window's regular face.
+QGroupBox* makeGroup(const ComponentDesign& component, QWidget* parent)
+{
+    auto* group = new QGroupBox(qt(component.text), parent);
+    group->setStyle(EtchedFrameStyle::instance(
+        component.font.bold ? EtchedFrameStyle::Caption::Bold : EtchedFrameStyle::Caption::Regular));
+    FormStyle::setWindowColour(group, qt(component.colour));
+    if (component.font.colour != Colour::Inherited) {
+        QPalette palette = group->palette();
+        palette.setColor(QPalette::WindowText, qt(component.font.colour));
+        group->setPalette(palette);
+    }
+    return group;
+}
+
+// The items stand in columns of equal width under the caption.
+QGroupBox* makeRadioGroup(const ComponentDesign& component, QWidget* parent, QButtonGroup*& items)
+{
+    QGroupBox* group = makeGroup(component, parent);
+    items = new QButtonGroup(group);
+    const int columnWidth = (component.rect.width - 16) / component.columns;
+    for (std::size_t index = 0; index < component.items.size(); ++index) {
+        const QString text = qt(component.items[index]);
+        auto* item = new QRadioButton(text, group);
+        item->setObjectName(qt(component.name) + text);
+        const int column = static_cast<int>(index) % component.columns;
+        item->setGeometry(8 + column * columnWidth, 17, columnWidth - 4, 19);
+        items->addButton(item, static_cast<int>(index));
+    }
+    if (QAbstractButton* chosen = items->button(component.itemIndex)) {
+        chosen->setChecked(true);
+    }
+    return group;
+}
+
+QWidget* makeLabel(const ComponentDesign& component, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromStdString(shownText(component.text)), parent);
+    applyFont(label, component, QPalette::WindowText);
+    if (component.colour != Colour::Transparent) {
+        FormStyle::fillBackground(label, qt(component.colour)); // opaque over the artwork
+    }
+    label->setAlignment((component.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(component.wordWrap);
+    return label;
+}
+
+QWidget* makeEdit(const ComponentDesign& component, QWidget* parent)
+{
+    // No length limit of Qt's own: the form model cuts what the user types or pastes.
+    auto* field = new NumberField(qt(component.text), parent);
+    field->setReadOnly(component.readOnly);
+    return field;
+}
+
+QWidget* makeList(const ComponentDesign& component, QWidget* parent)
+{
+    auto* list = new ClassList(parent);
+    list->setMaxVisibleItems(component.dropDownCount);
+    return list;
+}
+
+Qt::WindowFlags frameHints(Border border)
+{
+    if (border == Border::Single) {
+        return Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return Qt::FramelessWindowHint;
+}
+
+} // namespace
+
+DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
+    : window_(window)
+    , design_(design)
+{
+    window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | frameHints(design.border));
+    window.setObjectName(qt(design.name));
+    window.setWindowTitle(qt(design.caption));
+    window.setFixedSize(design.client.width, design.client.height);
+    window.setFont(qt(design.font));
+    FormStyle::useDrawnColours(&window);
+    if (design.colour != Colour::ButtonFace) {
+        FormStyle::fillBackground(&window, qt(design.colour));
+    }
+    widgets_.reserve(design.components.size());
+    for (const ComponentDesign& component : design.components) {
+        QWidget* parent = component.parent.empty() ? &window : widget(component.parent);
+        Q_ASSERT_X(parent, "DesignedWindow", "a parent comes before its components");
+        widgets_.push_back(make(component, parent));
+    }
+}
+
+QWidget* DesignedWindow::make(const ComponentDesign& component, QWidget* parent)
+{
+    QWidget* made = nullptr;
+    switch (component.kind) {
+    case Kind::Image:
+        made = makePicture(component, parent);
+        break;
+    case Kind::SpeedButton:
+        made = makeSpeedButton(component, parent);
+        break;
+    case Kind::GroupBox:
+        made = makeGroup(component, parent);
+        break;
+    case Kind::RadioGroup: {
+        QButtonGroup* items = nullptr;
+        made = makeRadioGroup(component, parent, items);
+        radioItems_.insert(qt(component.name), items);
+        break;
+    }
+    case Kind::Label:
+        made = makeLabel(component, parent);
+        break;
+    case Kind::Edit:
+        made = makeEdit(component, parent);
+        break;
+    case Kind::ComboBox:
+        made = makeList(component, parent);
+        break;
+    }
+    made->setObjectName(qt(component.name));
+    made->setGeometry(qt(component.rect));
+    if (component.autoSize) {
+        FormStyle::fitWidthToText(made);
+    }
+    made->setEnabled(component.enabled);
+    applyHintAndSpeech(made, component);
+    return made;
+}
+
+QWidget* DesignedWindow::widget(std::string_view name) const
+{
+    for (std::size_t index = 0; index < widgets_.size(); ++index) {
+        if (design_.components[index].name == name) {
+            return widgets_[index];
+        }
+    }
+    return nullptr;
+}
+
+QButtonGroup* DesignedWindow::radioItems(std::string_view name) const
+{
+    return radioItems_.value(qt(name));
+}
+
+QList<QWidget*> DesignedWindow::tabChain() const
+{
+    QList<QWidget*> chain;
+    appendTabChain({}, chain);
+    return chain;
+}
+
+void DesignedWindow::appendTabChain(std::string_view parent, QList<QWidget*>& chain) const
+{
+    std::vector<std::size_t> stops;
+    for (std::size_t index = 0; index < design_.components.size(); ++index) {
+        const ComponentDesign& component = design_.components[index];
+        if (component.parent == parent && component.tabOrder >= 0) {
+            stops.push_back(index);
+        }
+    }
+    std::ranges::sort(stops, {}, [this](std::size_t index) { return design_.components[index].tabOrder; });
+    for (const std::size_t index : stops) {
+        const ComponentDesign& component = design_.components[index];
+        if (component.kind == Kind::GroupBox) {
+            appendTabChain(component.name, chain);
+        } else if (component.kind == Kind::RadioGroup) {
+            const QList<QAbstractButton*> items = radioItems(component.name)->buttons();
+            chain.append(QList<QWidget*>(items.begin(), items.end()));
+        } else {
+            chain.append(widgets_[index]);
+        }
+    }
+}
