@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "grapheme_break_table.h"
+#include "pasted_texts.h"
 #include "user_characters.h"
 
 namespace verolune {
@@ -161,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(Edits, FitEdit,
         EditCase{"caret_after_a_cut_paste_beside_an_astral_character", kDie + "1", kDie + "123456789", 8,
             kDie + "1234567", 9}),
     [](const auto& info) { return std::string(info.param.meaning); });
+
+// The rows other faces paste into their own fields; here, pasted into an empty one.
+TEST(PastedTexts, FitEditKeepsWhatTheTableSays)
+{
+    const std::vector<PastedText> rows = readPastedTexts();
+    ASSERT_FALSE(rows.empty()) << VEROLUNE_PASTED_TEXTS_FILE << " has no rows";
+    for (const PastedText& row : rows) {
+        EXPECT_EQ(fitEdit("", row.pasted, row.limit).text, row.kept) << row.name;
+    }
+}
 
 } // namespace
 } // namespace verolune
