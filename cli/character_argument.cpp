@@ -34,7 +34,7 @@ std::vector<std::string> splitAtColons(std::string_view text)
 ClassTexts parseCharacterArgument(std::string_view argument)
 {
     // Checked first so that no message repeats bytes that are not text.
-    if (!codePointCount(argument)) {
+    if (!isUtf8(argument)) {
         throw InputError("um argumento não é um texto UTF-8 válido.");
     }
     std::vector<std::string> fields = splitAtColons(argument);

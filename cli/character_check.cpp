@@ -6,6 +6,7 @@
 
 #include "input_error.h"
 #include "loose_text.h"
+#include "user_characters.h"
 #include "utf8_text.h"
 #include "xp_tables.h"
 
@@ -18,20 +19,20 @@ void checkClassName(const std::string& className)
     if (className.empty() || std::ranges::find(kClassNames, className) != kClassNames.end()) {
         return;
     }
-    if (!codePointCount(className)) {
+    if (!isUtf8(className)) {
         throw InputError("o nome de uma classe não é um texto UTF-8 válido.");
     }
     throw InputError("classe desconhecida: '" + className + "'. As classes válidas são: " + classNameList() + ".");
 }
 
-// fieldName starts with its article, as the message needs it: "a experiência", "o bônus".
+// fieldName starts with its article, as the message needs it: "a experiência", "o bônus". The
+// limit counts characters as the user sees them, as every face does.
 void checkLength(const std::string& text, std::size_t maxLength, const std::string& fieldName)
 {
-    const auto length = codePointCount(text);
-    if (!length) {
+    if (!isUtf8(text)) {
         throw InputError(fieldName + " não é um texto UTF-8 válido.");
     }
-    if (*length > maxLength) {
+    if (characterCount(text) > maxLength) {
         throw InputError(fieldName + " '" + text + "' tem mais de " + std::to_string(maxLength) + " caracteres.");
     }
 }

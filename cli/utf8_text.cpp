@@ -6,22 +6,21 @@
 
 namespace verolune::cli {
 
-std::optional<std::size_t> codePointCount(std::string_view text)
+bool isUtf8(std::string_view text)
 {
     using Utf8 = boost::locale::utf::utf_traits<char>;
-    // Most texts are plain ASCII, where every byte is a character.
+    // Most texts are plain ASCII.
     if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-        return text.size();
+        return true;
     }
-    std::size_t count = 0;
-    for (auto position = text.begin(); position != text.end(); ++count) {
+    for (auto position = text.begin(); position != text.end();) {
         // decode also refuses overlong forms, surrogates and values past U+10FFFF.
         const auto codePoint = Utf8::decode(position, text.end());
         if (codePoint == boost::locale::utf::illegal || codePoint == boost::locale::utf::incomplete) {
-            return std::nullopt;
+            return false;
         }
     }
-    return count;
+    return true;
 }
 
 } // namespace verolune::cli

@@ -1,13 +1,11 @@
-// Field limits count characters, not bytes, so a text must be decoded to be measured.
+// The command line reads bytes; every text it shows or measures must be UTF-8 first.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace verolune::cli {
 
-// The number of Unicode code points in text; nullopt when text is not valid UTF-8.
-std::optional<std::size_t> codePointCount(std::string_view text);
+// Whether text is well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
+bool isUtf8(std::string_view text);
 
 } // namespace verolune::cli

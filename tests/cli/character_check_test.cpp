@@ -9,6 +9,7 @@
 
 #include "character_check.h"
 #include "input_error.h"
+#include "pasted_texts.h"
 
 namespace verolune::cli {
 namespace {
@@ -35,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckAccepts,
         AcceptedCase{"texts_at_their_limits", {{"Mago", "12345678", "99"}}},
         // Limits count characters: 24 bytes of full-width digits and a 3-byte bonus still fit.
         AcceptedCase{"limits_count_characters_not_bytes", {{"Mago", "１２３４５６７８", "é5"}}},
+        // ... nor code points: a decomposed "é" and a flag are one character each.
+        AcceptedCase{"limits_count_characters_not_code_points", {{"Mago", "1234567e\u0301", "\U0001f1e7\U0001f1f7"}}},
         // The engine shows its notice for these.
         AcceptedCase{"empty_texts", {{"", "", ""}}},
         AcceptedCase{"two_empty_classes_are_no_repeat", {{"", "1", "0"}, {"", "1", "0"}}}),
@@ -74,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckRefuses,
         RefusedCase{"bonus_of_three_characters", {{"Mago", "1", "100"}}, "o bônus '100' tem mais de 2 caracteres."},
         RefusedCase{
             "bonus_of_three_accented_characters", {{"Mago", "1", "éé5"}}, "o bônus 'éé5' tem mais de 2 caracteres."},
+        RefusedCase{"bonus_of_three_decomposed_characters", {{"Mago", "1", "e\u0301e\u03015"}},
+            "o bônus 'e\u0301e\u03015' tem mais de 2 caracteres."},
         RefusedCase{"class_not_utf8", {{"Mag\xc3", "1", "0"}}, "o nome de uma classe não é um texto UTF-8 válido."},
         RefusedCase{"xp_not_utf8", {{"Mago", "\xc0\xb1", "0"}}, "a experiência não é um texto UTF-8 válido."},
         RefusedCase{"bonus_not_utf8", {{"Mago", "1", "\x80"}}, "o bônus não é um texto UTF-8 válido."},
@@ -121,6 +126,34 @@ TEST(TidyCharacter, TakesAwayBlanksAndWritesNamesExactly)
     EXPECT_EQ(classes[1].className, "Monge");
     EXPECT_EQ(classes[1].xp, "1");
     EXPECT_EQ(classes[1].bonus, "");
+}
+
+// The rows the faces paste into their fields: a text the field would cut is refused whole here,
+// and what the field keeps passes.
+TEST(PastedTexts, LengthCheckAgreesWithTheFields)
+{
+    const std::vector<PastedText> rows = readPastedTexts();
+    ASSERT_FALSE(rows.empty()) << VEROLUNE_PASTED_TEXTS_FILE << " has no rows";
+    for (const PastedText& row : rows) {
+        const bool xp = row.field == "xp";
+        const auto character = [&](const std::string& text) {
+            return std::vector<ClassTexts>{{"Mago", xp ? text : "1", xp ? "0" : text}};
+        };
+        if (row.kept == row.pasted) {
+            EXPECT_NO_THROW(checkCharacter(character(row.pasted))) << row.name;
+        } else {
+            try {
+                checkCharacter(character(row.pasted));
+                ADD_FAILURE() << row.name << ": accepted";
+            } catch (const InputError& error) {
+                EXPECT_EQ(error.what(),
+                    std::string(xp ? "a experiência '" : "o bônus '") + row.pasted + "' tem mais de "
+                        + std::to_string(row.limit) + " caracteres.")
+                    << row.name;
+            }
+            EXPECT_NO_THROW(checkCharacter(character(row.kept))) << row.name;
+        }
+    }
 }
 
 } // namespace

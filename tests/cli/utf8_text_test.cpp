@@ -1,4 +1,3 @@
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,32 +8,30 @@
 namespace verolune::cli {
 namespace {
 
-struct CountCase {
+struct TextCase {
     const char* meaning;
     const char* text;
-    std::optional<std::size_t> count;
+    bool utf8;
 };
 
-void PrintTo(const CountCase& row, std::ostream* out)
+void PrintTo(const TextCase& row, std::ostream* out)
 {
     *out << row.meaning;
 }
 
-class CodePointCount : public ::testing::TestWithParam<CountCase> { };
+class IsUtf8 : public ::testing::TestWithParam<TextCase> { };
 
-TEST_P(CodePointCount, CountsCharactersOrRefusesTheText)
+TEST_P(IsUtf8, TellsTextFromOtherBytes)
 {
-    EXPECT_EQ(codePointCount(GetParam().text), GetParam().count);
+    EXPECT_EQ(isUtf8(GetParam().text), GetParam().utf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CodePointCount,
-    ::testing::Values(CountCase{"empty", "", 0}, CountCase{"ascii", "5000", 4},
-        CountCase{"two_byte_characters", "Ladrão", 6}, CountCase{"three_byte_characters", "１２", 2},
-        CountCase{"four_byte_character", "\xf0\x9f\x8e\xb2", 1},
-        CountCase{"lone_continuation_byte", "a\x80", std::nullopt},
-        CountCase{"cut_short_at_the_end", "Ladr\xc3", std::nullopt},
-        CountCase{"overlong_form", "\xc0\xaf", std::nullopt}, CountCase{"surrogate", "\xed\xa0\x80", std::nullopt},
-        CountCase{"past_the_last_code_point", "\xf4\x90\x80\x80", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Texts, IsUtf8,
+    ::testing::Values(TextCase{"empty", "", true}, TextCase{"ascii", "5000", true},
+        TextCase{"two_byte_characters", "Ladrão", true}, TextCase{"three_byte_characters", "１２", true},
+        TextCase{"four_byte_character", "\xf0\x9f\x8e\xb2", true}, TextCase{"lone_continuation_byte", "a\x80", false},
+        TextCase{"cut_short_at_the_end", "Ladr\xc3", false}, TextCase{"overlong_form", "\xc0\xaf", false},
+        TextCase{"surrogate", "\xed\xa0\x80", false}, TextCase{"past_the_last_code_point", "\xf4\x90\x80\x80", false}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
 } // namespace
