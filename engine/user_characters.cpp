@@ -191,7 +191,9 @@ FittedEdit fitEdit(std::string_view before, std::string_view after, std::size_t 
 
     // A character is common when the same bytes make it in both texts, at the same distance from
     // their start (prefix) or from their end (suffix).
-    const auto sameLeadingBytes = static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
+    // Not std::ranges::mismatch: the web build's libc++ lacks it.
+    const auto sameLeadingBytes = static_cast<std::size_t>(
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin());
     std::size_t prefix = 0;
     while (prefix < shorterCount && beforeBounds[prefix + 1] == afterBounds[prefix + 1]
         && afterBounds[prefix + 1] <= sameLeadingBytes) {
