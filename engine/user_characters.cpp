@@ -138,13 +138,31 @@ private:
     bool oddRegionalRun_ = false;
 };
 
-// Where each character of text starts, then where the text ends.
-std::vector<std::size_t> characterBounds(std::string_view text)
+// A text's character count and the boundaries an edit's comparison needs: those within its first
+// headBytes and its last tailBytes, each in order. Only those are kept, so that a huge paste into a
+// short field costs no more memory than the field's text.
+struct NearBounds {
+    std::size_t count = 0;
+    std::vector<std::size_t> head; // from 0
+    std::vector<std::size_t> tail; // to the text's end
+};
+
+NearBounds nearBounds(std::string_view text, std::size_t headBytes, std::size_t tailBytes)
 {
-    std::vector<std::size_t> bounds{0};
-    for (CharacterWalker walker(text); !walker.atEnd();) {
+    NearBounds bounds;
+    bounds.head.push_back(0);
+    const std::size_t tailStart = text.size() - tailBytes;
+    if (tailStart == 0) {
+        bounds.tail.push_back(0);
+    }
+    for (CharacterWalker walker(text); !walker.atEnd(); ++bounds.count) {
         walker.next();
-        bounds.push_back(walker.offset());
+        if (walker.offset() <= headBytes) {
+            bounds.head.push_back(walker.offset());
+        }
+        if (walker.offset() >= tailStart) {
+            bounds.tail.push_back(walker.offset());
+        }
     }
     return bounds;
 }
@@ -183,40 +201,37 @@ std::size_t characterCount(std::string_view utf8)
 
 FittedEdit fitEdit(std::string_view before, std::string_view after, std::size_t limit)
 {
-    const std::vector<std::size_t> beforeBounds = characterBounds(before);
-    const std::vector<std::size_t> afterBounds = characterBounds(after);
-    const std::size_t beforeCount = beforeBounds.size() - 1;
-    const std::size_t afterCount = afterBounds.size() - 1;
-    const std::size_t shorterCount = std::min(beforeCount, afterCount);
-
-    // A character is common when the same bytes make it in both texts, at the same distance from
-    // their start (prefix) or from their end (suffix).
+    // A character is common to both texts when the same bytes make it in both, at the same distance
+    // from their start (prefix) or from their end (suffix).
     // Not std::ranges::mismatch: the web build's libc++ lacks it.
     const auto sameLeadingBytes = static_cast<std::size_t>(
         std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin());
-    std::size_t prefix = 0;
-    while (prefix < shorterCount && beforeBounds[prefix + 1] == afterBounds[prefix + 1]
-        && afterBounds[prefix + 1] <= sameLeadingBytes) {
-        ++prefix;
-    }
     const auto sameTrailingBytes = static_cast<std::size_t>(
         std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend()).first - before.rbegin());
+    const NearBounds beforeBounds = nearBounds(before, sameLeadingBytes, sameTrailingBytes);
+    const NearBounds afterBounds = nearBounds(after, sameLeadingBytes, sameTrailingBytes);
+    const std::size_t shorterCount = std::min(beforeBounds.count, afterBounds.count);
+
+    std::size_t prefix = 0;
+    while (prefix < shorterCount && prefix + 1 < beforeBounds.head.size() && prefix + 1 < afterBounds.head.size()
+        && beforeBounds.head[prefix + 1] == afterBounds.head[prefix + 1]) {
+        ++prefix;
+    }
+    // tail's last entry is the end; the one before it starts the last character, and so on.
     std::size_t suffix = 0;
-    while (prefix + suffix < shorterCount) {
-        const std::size_t beforeTail = before.size() - beforeBounds[beforeCount - suffix - 1];
-        const std::size_t afterTail = after.size() - afterBounds[afterCount - suffix - 1];
-        if (beforeTail != afterTail || afterTail > sameTrailingBytes) {
-            break;
-        }
+    while (prefix + suffix < shorterCount && suffix + 2 <= beforeBounds.tail.size()
+        && suffix + 2 <= afterBounds.tail.size()
+        && before.size() - beforeBounds.tail[beforeBounds.tail.size() - suffix - 2]
+            == after.size() - afterBounds.tail[afterBounds.tail.size() - suffix - 2]) {
         ++suffix;
     }
-    const std::size_t suffixStart = afterBounds[afterCount - suffix];
+    const std::size_t suffixStart = afterBounds.tail[afterBounds.tail.size() - suffix - 1];
 
-    if (afterCount <= limit) {
+    if (afterBounds.count <= limit) {
         return {std::string(after), utf16Length(after.substr(0, suffixStart))};
     }
     const std::size_t room = limit > prefix + suffix ? limit - prefix - suffix : 0;
-    const std::size_t insertedEnd = afterBounds[prefix + std::min(room, afterCount - prefix - suffix)];
+    const std::size_t insertedEnd = bytesOfFirst(after, prefix + std::min(room, afterBounds.count - prefix - suffix));
     std::string text(after.substr(0, insertedEnd));
     text += after.substr(suffixStart);
     // Joining the kept part to the suffix can lower the count, never raise it; so this
