@@ -1,6 +1,7 @@
 // Thousands of random user actions on the main window. After every Convert the window must show
-// exactly what the engine makes of the same field texts, and its totals must be back at zero.
-// VEROLUNE_SOAK_SEED and VEROLUNE_SOAK_ACTIONS replay or lengthen a run.
+// exactly what the engine makes of the same field texts, and its totals must be back at zero. The
+// run must reach every outcome of Convert at least once: a result, the notice, an error report and
+// the level-20 box. VEROLUNE_SOAK_SEED and VEROLUNE_SOAK_ACTIONS replay or lengthen a run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -391,6 +392,12 @@ private slots:
         qInfo("soak: %d actions, %d converts (%d results, %d notices, %d errors), %d level-20 boxes, %lld ms", actions,
             figures.converts, figures.results, figures.notices, figures.errors, figures.level20Boxes,
             static_cast<long long>(clock.elapsed()));
+        // A run that never reached an outcome would agree with the engine without testing it: a
+        // broken class list, say, makes every Convert a notice in the window and the engine alike.
+        QVERIFY2(figures.results > 0, "no Convert gave a result");
+        QVERIFY2(figures.notices > 0, "no Convert showed the notice");
+        QVERIFY2(figures.errors > 0, "no Convert showed an error report");
+        QVERIFY2(figures.level20Boxes > 0, "no Convert showed the level-20 box");
     }
 };
 
