@@ -1,5 +1,5 @@
 # Renders every picture with the artwork program into a scratch folder and checks that it makes
-# exactly the committed files, each at the committed size; that naming one picture makes only
+# exactly the committed files, each with the committed pixels; that naming one picture makes only
 # that one; and that an unknown name fails with the list of names.
 #
 # cmake -DART=<verolune-art> -DTREE=<source tree> -DOUT=<scratch folder> -P check_pictures.cmake
@@ -10,6 +10,11 @@ foreach(var ART TREE OUT)
         message(FATAL_ERROR "${var} is not set")
     endif()
 endforeach()
+
+find_program(IDENTIFY identify)
+if(NOT IDENTIFY)
+    message(FATAL_ERROR "ImageMagick's identify is missing (tools/install-deps check installs it)")
+endif()
 
 # Width and height of a PNG file, from its IHDR chunk.
 function(png_size file out)
@@ -25,32 +30,17 @@ function(png_size file out)
     set(${out} "${width}x${height}" PARENT_SCOPE)
 endfunction()
 
-# The sizes of the images in an ICO file, from its directory (0 stands for 256).
-function(ico_sizes file out)
-    file(READ "${file}" header LIMIT 6 HEX)
-    string(SUBSTRING "${header}" 8 2 count_low)
-    string(SUBSTRING "${header}" 10 2 count_high)
-    math(EXPR count "0x${count_high}${count_low}")
-    set(sizes "")
-    foreach(i RANGE 1 ${count})
-        math(EXPR offset "6 + 16 * (${i} - 1)")
-        file(READ "${file}" entry OFFSET ${offset} LIMIT 2 HEX)
-        string(SUBSTRING "${entry}" 0 2 width)
-        string(SUBSTRING "${entry}" 2 2 height)
-        math(EXPR width "0x${width}")
-        math(EXPR height "0x${height}")
-        list(APPEND sizes "${width}x${height}")
-    endforeach()
-    set(${out} "${sizes}" PARENT_SCOPE)
-endfunction()
-
-function(size_of file out)
-    if(file MATCHES "\\.ico$")
-        ico_sizes("${file}" size)
-    else()
-        png_size("${file}" size)
+# Each image of a picture file (every size of an ICO file) as its size and ImageMagick's signature,
+# a hash of its decoded pixels: the same pixels give the same hash however the file compresses them.
+function(pixels_of file out)
+    execute_process(COMMAND "${IDENTIFY}" -format "%wx%h %#\\n" "${file}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0 OR NOT output)
+        message(FATAL_ERROR "identify could not read ${file} (${result}):\n${errors}")
     endif()
-    set(${out} "${size}" PARENT_SCOPE)
+    string(STRIP "${output}" output)
+    string(REPLACE "\n" ";" output "${output}")
+    set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
 function(run_art folder)
@@ -83,10 +73,12 @@ foreach(file IN LISTS committed)
         list(APPEND failures "${name}: committed but not made")
         continue()
     endif()
-    size_of("${file}" want)
-    size_of("${OUT}/all/${name}" got)
+    pixels_of("${file}" want)
+    pixels_of("${OUT}/all/${name}" got)
     if(NOT got STREQUAL want)
-        list(APPEND failures "${name}: made at ${got}, committed at ${want}")
+        list(JOIN got ", " got)
+        list(JOIN want ", " want)
+        list(APPEND failures "${name}: made with other pixels than the committed file\n    made:      ${got}\n    committed: ${want}")
     endif()
 endforeach()
 files_in("${OUT}/all" made)
@@ -127,5 +119,6 @@ endif()
 
 if(failures)
     list(JOIN failures "\n  " report)
-    message(FATAL_ERROR "The artwork differs from the committed pictures:\n  ${report}")
+    message(FATAL_ERROR "The artwork differs from the committed pictures (what the program paints now is in "
+        "${OUT}/all):\n  ${report}")
 endif()
