@@ -6,12 +6,15 @@
 #if defined(__x86_64__) || defined(__i386__)
 
 #include <cstdint>
+#include <limits>
 
 #include "xp_tables.h"
 
 namespace verolune::reference {
 
-static_assert(sizeof(long double) >= 10, "x86 long double is the 80-bit extended format");
+// The 80-bit format is told by its 64-bit significand, not by its size: padded to 16 bytes, it is
+// as large as the quad format that -mlong-double-128 gives.
+static_assert(std::numeric_limits<long double>::digits == 64, "x86 long double is the 80-bit extended format");
 
 struct Conversion {
     int level; // 20: the level-20 outcome, nothing else is set
