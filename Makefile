@@ -19,6 +19,12 @@ build:
 run: build
 	./build/app/verolune
 
+# The differential test prints how many conversions it compared with the hardware's long double.
+# Without that line (the test skipped, left out, or built where long double is another format) the
+# engine's arithmetic went unchecked, and the run fails.
+differential_ran = grep -h '^Differential:' $(1)/Testing/Temporary/LastTest.log \
+	|| { echo 'Differential: no comparison ran in $(1): the engine was not checked against the hardware long double' >&2; exit 1; }
+
 # Engine, window, command-line, help and packaging tests, and each fuzz target over its seed corpus
 # once. The build is configured as for `make run`, with the tests' packages added.
 test:
@@ -26,7 +32,7 @@ test:
 	cmake --preset default
 	cmake --build --preset default --parallel $(JOBS)
 	ctest --preset default
-	@grep -h '^Differential:' build/Testing/Temporary/LastTest.log || echo 'Differential: no comparison ran'
+	@$(call differential_ran,build)
 
 # Everything: the quick tests in a build with warnings as errors and the benchmarks compiled, with
 # the tests that need the fuller tool set; then the sanitizers, the 32-bit engine, fuzzing for a
@@ -48,7 +54,7 @@ check-build:
 
 check-tests: check-build
 	ctest --preset ci
-	@grep -h '^Differential:' build-ci/Testing/Temporary/LastTest.log || echo 'Differential: no comparison ran'
+	@$(call differential_ran,build-ci)
 
 test-sanitize:
 	@tools/install-deps check
