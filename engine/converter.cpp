@@ -100,7 +100,7 @@ std::uint8_t Converter::ChecaClasse(ClassRow row)
             state_.XPMax = (*table)[level];
         }
     }
-    state_.Nivel20 = state_.XPMin == 0 && state_.XPMax == 0;
+    state_.Nivel20 = level == kTopLevel;
     return static_cast<std::uint8_t>(level);
 }
 

@@ -35,8 +35,9 @@ inline constexpr std::array<std::string_view, 8> kClassNames{
 // The table of a class name, compared exactly; nullptr when the text names no class.
 const XpTable* tableOfClass(std::string_view className);
 
-// Index of the first entry above xp (the level reached, counted from 0), or 20 when no entry is.
-// A threshold belongs to the level it opens. A linear search, since the druid table is not sorted.
+// Index of the first entry above xp, or 20 when no entry is: the level reached, counted from 1,
+// since entry i opens level i + 1 (0 only for XP below the first entry). A threshold belongs to the
+// level it opens. A linear search, since the druid table is not sorted.
 int firstEntryAbove(const XpTable& table, std::int32_t xp);
 
 } // namespace verolune
