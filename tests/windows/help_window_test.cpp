@@ -1,13 +1,11 @@
-// The "?" button's help: the finder window it opens, the help file's contents and index, and the
-// worked example of the help pages checked against the engine.
+// The "?" button's help: the finder window it opens, the help file's contents and index, and where
+// their entries and the pages' links lead.
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -19,16 +17,12 @@
 #include <memory>
 
 #include "UntPrincipal.h"
-#include "class_arithmetic.h"
 #include "class_list.h"
-#include "converter.h"
 #include "flat_button.h"
 #include "help_system.h"
 #include "help_window.h"
 #include "main_window_driver.h"
-#include "recording_view.h"
 #include "startup.h"
-#include "xp_tables.h"
 
 using verolune::Component;
 
@@ -129,46 +123,9 @@ QTreeWidgetItem* topicTitled(QTreeWidget* contents, const QString& title)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
-QString pageText(const QString& name)
-{
-    QFile file(QStringLiteral(":/help/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
-// The texts of the page's <span class="..."> marks, by class.
-QMultiHash<QString, QString> markedValues(const QString& html, const QString& prefix)
-{
-    QMultiHash<QString, QString> values;
-    static const QRegularExpression mark(QStringLiteral(R"re(<span class="([a-z0-9-]+)">([^<]*)</span>)re"));
-    for (const auto& match : mark.globalMatch(html)) {
-        if (match.captured(1).startsWith(prefix)) {
-            values.insert(match.captured(1), match.captured(2));
-        }
-    }
-    return values;
-}
-
-// Every mark of the class says the same, and it is what the engine gives.
-void verifyMarks(const QMultiHash<QString, QString>& marks, const QString& name, const QString& expected)
-{
-    const QStringList values = marks.values(name);
-    QVERIFY2(!values.isEmpty(), qPrintable(name));
-    for (const QString& value : values) {
-        QCOMPARE(value, expected);
-    }
-}
-
-QString number(std::int64_t value)
-{
-    return QString::number(value);
-}
-
 } // namespace
 
-class HelpTest final : public QObject {
+class HelpWindowTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -443,80 +400,6 @@ private slots:
         }
     }
 
-    void workedExampleIsWhatTheEngineGives()
-    {
-        const auto marks = markedValues(pageText(QStringLiteral("conversao.html")), QStringLiteral("example-"));
-        const QStringList className = marks.values(QStringLiteral("example-class"));
-        const QStringList xp = marks.values(QStringLiteral("example-xp"));
-        const QStringList bonus = marks.values(QStringLiteral("example-bonus"));
-        QCOMPARE(className.size(), 1);
-        QCOMPARE(xp.size(), 1);
-        QCOMPARE(bonus.size(), 1);
-
-        verolune::testing::RecordingView view;
-        view.rows[0] = {className.first().toStdString(), xp.first().toStdString(), bonus.first().toStdString()};
-        verolune::Converter converter(view);
-        const int level = converter.ChecaClasse(0);
-        const auto [xpMin, xpMax] = std::pair(converter.state().XPMin, converter.state().XPMax);
-        const auto effective = verolune::effectiveXp(xp.first().toInt(), bonus.first().toInt());
-        QVERIFY(effective);
-        const auto fraction = verolune::bracketFraction(*effective, xpMin, xpMax);
-        QVERIFY(fraction);
-        converter.convert();
-
-        verifyMarks(marks, QStringLiteral("example-level"), number(level));
-        verifyMarks(marks, QStringLiteral("example-level"), QString::fromStdString(view.resultLevel));
-        verifyMarks(marks, QStringLiteral("example-min"), number(xpMin));
-        verifyMarks(marks, QStringLiteral("example-max"), number(xpMax));
-        verifyMarks(marks, QStringLiteral("example-effective"), number(*effective));
-        verifyMarks(marks, QStringLiteral("example-fraction"),
-            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*fraction, 'g', 15));
-        verifyMarks(marks, QStringLiteral("example-min3"), number(verolune::TabXP3rd.at(level - 1)));
-        verifyMarks(marks, QStringLiteral("example-max3"), number(verolune::TabXP3rd.at(level)));
-        verifyMarks(marks, QStringLiteral("example-width3"),
-            number(verolune::TabXP3rd.at(level) - verolune::TabXP3rd.at(level - 1)));
-        verifyMarks(marks, QStringLiteral("example-result"), QString::fromStdString(view.resultXp));
-        QVERIFY(view.level20Messages.empty());
-        QCOMPARE(view.notices, 0);
-    }
-
-    void level20ExampleIsWhatTheEngineGives()
-    {
-        const auto marks = markedValues(pageText(QStringLiteral("conversao.html")), QStringLiteral("level20-"));
-        const auto single = [&marks](const char* name) {
-            const QStringList values = marks.values(QLatin1String(name));
-            return values.size() == 1 ? values.first().toStdString() : std::string();
-        };
-        verolune::testing::RecordingView dual;
-        dual.type = 1;
-        dual.rows[0] = {single("level20-class1"), single("level20-xp1")};
-        dual.rows[1] = {single("level20-class2"), single("level20-xp2")};
-        verolune::Converter(dual).convert();
-        QCOMPARE(dual.notices, 0);
-        QCOMPARE(dual.level20Messages.size(), std::size_t{1});
-        verifyMarks(marks, QStringLiteral("level20-total"), QString::fromStdString(dual.resultXp));
-        verifyMarks(marks, QStringLiteral("level20-level"), QString::fromStdString(dual.resultLevel));
-
-        verolune::testing::RecordingView second;
-        second.rows[0] = dual.rows[1];
-        verolune::Converter(second).convert();
-        verifyMarks(marks, QStringLiteral("level20-part2"), QString::fromStdString(second.resultXp));
-    }
-
-    void thirdEditionTableIsTheEngines()
-    {
-        static const QRegularExpression entry(
-            QStringLiteral(R"re(<td class="t3-level">(\d+)</td><td class="t3-xp">(\d+)</td>)re"));
-        QMap<int, QString> table;
-        for (const auto& match : entry.globalMatch(pageText(QStringLiteral("conversao.html")))) {
-            table.insert(match.captured(1).toInt(), match.captured(2));
-        }
-        QCOMPARE(table.size(), int(verolune::TabXP3rd.size()));
-        for (int level = 1; level <= int(verolune::TabXP3rd.size()); ++level) {
-            QCOMPARE(table.value(level), number(verolune::TabXP3rd.at(level - 1)));
-        }
-    }
-
     // Last: it runs the program's own message loop to its end.
     void closingTheMainWindowEndsTheProgramWithHelpOpen()
     {
@@ -545,5 +428,5 @@ private:
     std::unique_ptr<TFrmPrincipal> window_;
 };
 
-QTEST_MAIN(HelpTest)
-#include "help_test.moc"
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
