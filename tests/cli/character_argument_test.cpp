@@ -1,13 +1,15 @@
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "character_argument.h"
 #include "input_error.h"
+#include "named_rows.h"
 
 namespace verolune::cli {
 namespace {
+
+using verolune::testing::PrintTo;
 
 struct SplitCase {
     const char* meaning;
@@ -16,11 +18,6 @@ struct SplitCase {
     const char* xp;
     const char* bonus;
 };
-
-void PrintTo(const SplitCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CharacterArgumentSplit : public ::testing::TestWithParam<SplitCase> { };
 
@@ -40,18 +37,13 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CharacterArgumentSplit,
         SplitCase{"empty_bonus_given_is_not_the_default", "Mago:5000:", "Mago", "5000", ""},
         SplitCase{"empty_class_is_kept", ":5000", "", "5000", "0"},
         SplitCase{"spaces_signs_and_hex_are_left_to_the_engine", "Bardo: $1F:-9", "Bardo", " $1F", "-9"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct RefusedCase {
     const char* meaning;
     const char* argument;
     const char* message;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CharacterArgumentRefused : public ::testing::TestWithParam<RefusedCase> { };
 
@@ -73,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CharacterArgumentRefused,
             "'Mago:5000:0:1' não está na forma CLASSE:XP[:BÔNUS]: há campos demais."},
         RefusedCase{
             "invalid_utf8_is_not_repeated_back", "Mago:5000:\xff\xfe:1", "um argumento não é um texto UTF-8 válido."}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 } // namespace
 } // namespace verolune::cli

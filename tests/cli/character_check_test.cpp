@@ -1,6 +1,5 @@
 // The mistakes the window's lists and field lengths rule out, refused before the engine runs.
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,20 +8,18 @@
 
 #include "character_check.h"
 #include "input_error.h"
+#include "named_rows.h"
 #include "pasted_texts.h"
 
 namespace verolune::cli {
 namespace {
 
+using verolune::testing::PrintTo;
+
 struct AcceptedCase {
     const char* meaning;
     std::vector<ClassTexts> classes;
 };
-
-void PrintTo(const AcceptedCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CharacterCheckAccepts : public ::testing::TestWithParam<AcceptedCase> { };
 
@@ -41,18 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckAccepts,
         // The engine shows its notice for these.
         AcceptedCase{"empty_texts", {{"", "", ""}}},
         AcceptedCase{"two_empty_classes_are_no_repeat", {{"", "1", "0"}, {"", "1", "0"}}}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct RefusedCase {
     const char* meaning;
     std::vector<ClassTexts> classes;
     const char* message;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CharacterCheckRefuses : public ::testing::TestWithParam<RefusedCase> { };
 
@@ -84,18 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharacterCheckRefuses,
         RefusedCase{"bonus_not_utf8", {{"Mago", "1", "\x80"}}, "o bônus não é um texto UTF-8 válido."},
         RefusedCase{"first_problem_in_class_order", {{"Mago", "123456789", "0"}, {"Monge", "1", "0"}},
             "a experiência '123456789' tem mais de 8 caracteres."}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct NameCase {
     const char* meaning;
     const char* typed;
     std::optional<std::string_view> exact;
 };
-
-void PrintTo(const NameCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class ExactClassName : public ::testing::TestWithParam<NameCase> { };
 
@@ -113,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ExactClassName,
         NameCase{"blank_inside", "Pala dino", std::nullopt}, NameCase{"one_letter_more", "Magos", std::nullopt},
         NameCase{"another_class", "Monge", std::nullopt}, NameCase{"empty", "", std::nullopt},
         NameCase{"full_width_letters", "ＭＡＧＯ", std::nullopt}, NameCase{"not_utf8", "Mag\xc3", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(TidyCharacter, TakesAwayBlanksAndWritesNamesExactly)
 {

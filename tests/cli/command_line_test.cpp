@@ -1,5 +1,4 @@
 // verolune-convert as a script sees it: what goes to each stream and the exit status.
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "convert_command_line.h"
+#include "named_rows.h"
 #include "usage.h"
 
 namespace verolune::cli {
 namespace {
+
+using verolune::testing::PrintTo;
 
 constexpr const char* kLevel20Line = "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.\n";
 
@@ -35,11 +37,6 @@ struct ConvertedCase {
     std::string out;
     std::string err;
 };
-
-void PrintTo(const ConvertedCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CommandLineConverts : public ::testing::TestWithParam<ConvertedCase> { };
 
@@ -86,18 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandLineConverts,
             "Guerreiro: nível 2 na 2ª edição; sem o bônus, 1890 XP; fração do nível -0,055; 890 XP na 3ª edição\n"
             "Nível: 20\nExperiência: 190890\n",
             kLevel20Line}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct FailedCase {
     const char* meaning;
     std::vector<std::string> args;
     std::string err;
 };
-
-void PrintTo(const FailedCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CommandLineFails : public ::testing::TestWithParam<FailedCase> { };
 
@@ -135,18 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandLineFails,
         // The level-20 row converted before the failing one; its message goes with the lost result.
         FailedCase{"error_after_a_level_20_class_is_the_only_line", {"Guerreiro:3000000", "Mago:1x"},
             "verolune-convert: '1x' is not a valid integer value.\n"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct UsageCase {
     const char* meaning;
     std::vector<std::string> args;
     std::string firstLine;
 };
-
-void PrintTo(const UsageCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CommandLineUsage : public ::testing::TestWithParam<UsageCase> { };
 
@@ -175,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsage,
             "verolune-convert: separador inválido '': use , ou ; ou tab."},
         UsageCase{"separator_without_its_value", {"--csv", "--separador"},
             "verolune-convert: opção desconhecida '--separador'."}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(CommandLineHelp, PrintsTheUsageOnStandardOutput)
 {
@@ -206,11 +193,6 @@ struct CsvCase {
     std::string out;
 };
 
-void PrintTo(const CsvCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
-
 class CommandLineCsv : public ::testing::TestWithParam<CsvCase> { };
 
 TEST_P(CommandLineCsv, PassesItsOptionsToTheParty)
@@ -233,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineCsv,
         CsvCase{"details_columns", {"--csv", "--detalhes"}, "nome;classe;xp;bônus\nAna;Mago;5000;0\n",
             "nome;nível;experiência;nível2_1;xpsembônus_1;fração_1;xp3_1;nível2_2;xpsembônus_2;fração_2;xp3_2;nível2_3;"
             "xpsembônus_3;fração_3;xp3_3\nAna;3;3000;3;5000;0;3000;;;;;;;;\n"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 } // namespace
 } // namespace verolune::cli

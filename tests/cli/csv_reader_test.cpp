@@ -1,5 +1,4 @@
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "csv_reader.h"
+#include "named_rows.h"
 
 namespace verolune::cli {
 namespace {
+
+using verolune::testing::PrintTo;
 
 struct ExpectedRecord {
     std::vector<std::string> fields;
@@ -23,11 +25,6 @@ struct ReadCase {
     std::vector<ExpectedRecord> records;
     char separator = ',';
 };
-
-void PrintTo(const ReadCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CsvReading : public ::testing::TestWithParam<ReadCase> { };
 
@@ -67,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CsvReading,
         ReadCase{"tab_separator", "a\t\tb\n", {{{"a", "", "b"}, 1}}, '\t'},
         ReadCase{
             "quote_never_closed", "a,\"b\nc\n", {{{"a", "b\nc\n"}, 1, "aspas abertas no campo 2 nunca se fecham."}}}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 // The input is read in blocks: records, quotes and line ends that straddle two blocks read whole.
 TEST(CsvReadingInBlocks, FieldsAcrossBlocksReadWhole)

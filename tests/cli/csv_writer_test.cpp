@@ -1,5 +1,4 @@
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,20 +7,18 @@
 
 #include "csv_reader.h"
 #include "csv_writer.h"
+#include "named_rows.h"
 
 namespace verolune::cli {
 namespace {
+
+using verolune::testing::PrintTo;
 
 struct FieldCase {
     const char* meaning;
     const char* text;
     const char* field;
 };
-
-void PrintTo(const FieldCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class CsvField : public ::testing::TestWithParam<FieldCase> { };
 
@@ -37,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CsvField,
         FieldCase{"quotes_are_doubled", "O \"Bravo\"", "\"O \"\"Bravo\"\"\""},
         FieldCase{"line_feed", "a\nb", "\"a\nb\""}, FieldCase{"carriage_return", "a\rb", "\"a\rb\""},
         FieldCase{"other_separators_need_no_quotes", "a;b\tc", "a;b\tc"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(CsvRecordWriting, ReadsBackAsWritten)
 {

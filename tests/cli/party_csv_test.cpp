@@ -1,15 +1,17 @@
 // --csv over whole party files: the header and its separator, every row in its place, errors
 // naming the input line.
-#include <ostream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "named_rows.h"
 #include "party_csv.h"
 
 namespace verolune::cli {
 namespace {
+
+using verolune::testing::PrintTo;
 
 constexpr const char* kHeader = "nome,classe,xp,bônus\n";
 constexpr const char* kOutputHeader = "nome,nível,experiência\n";
@@ -27,11 +29,6 @@ struct FileCase {
     int status;
     PartyOptions options = {};
 };
-
-void PrintTo(const FileCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class PartyFile : public ::testing::TestWithParam<FileCase> { };
 
@@ -123,18 +120,13 @@ INSTANTIATE_TEST_SUITE_P(Files, PartyFile,
             "nome,nível,experiência,nível2_1,xpsembônus_1,fração_1,xp3_1,nível2_2,xpsembônus_2,fração_2,xp3_2,nível2_3,"
             "xpsembônus_3,fração_3,xp3_3\nAna,4,7246,4,10493,\"0,311625\",7246,,,,,,,,\n",
             "", 0, PartyOptions{std::nullopt, true}}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct FailedRowCase {
     const char* meaning;
     const char* row;
     const char* message;
 };
-
-void PrintTo(const FailedRowCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class PartyCsvRowFails : public ::testing::TestWithParam<FailedRowCase> { };
 
@@ -163,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PartyCsvRowFails,
         FailedRowCase{"blank_bonus_shows_the_notice", "Ana,Mago,5000,  ", "Preencha todos os campos!!"},
         FailedRowCase{"engine_error_gets_its_full_stop", "Ana,Mago,$G,0", "'$G' is not a valid integer value."},
         FailedRowCase{"broken_quotes", "Ana,\"Mago\"x,1,0", "aspas fora do lugar no campo 2."}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 } // namespace
 } // namespace verolune::cli

@@ -1,15 +1,17 @@
 // The built verolune-convert, run as a process.
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "named_rows.h"
 #include "program_run.h"
 #include "usage.h"
 
 namespace verolune::cli {
 namespace {
+
+using verolune::testing::PrintTo;
 
 struct ProgramCase {
     const char* meaning;
@@ -19,11 +21,6 @@ struct ProgramCase {
     std::string out;
     std::string err;
 };
-
-void PrintTo(const ProgramCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class Program : public ::testing::TestWithParam<ProgramCase> { };
 
@@ -76,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program,
                 }
                 return err;
             }()}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 } // namespace
 } // namespace verolune::cli

@@ -1,6 +1,5 @@
 // One class on its own: level and bracket, effective XP, fraction and third-edition XP.
 #include <limits>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,10 +7,13 @@
 #include "class_arithmetic.h"
 #include "converter.h"
 #include "integer_text.h"
+#include "named_rows.h"
 #include "recording_view.h"
 
 namespace verolune {
 namespace {
+
+using verolune::testing::PrintTo;
 
 using testing::RecordingView;
 
@@ -27,11 +29,6 @@ struct ClassCase {
     double fraction;
     std::int32_t xp3;
 };
-
-void PrintTo(const ClassCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class ClassConversion : public ::testing::TestWithParam<ClassCase> {
 protected:
@@ -104,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClassConversion,
         ClassCase{"ranger_uses_the_paladin_table", "Ranger", "9000", "0", 4, 9000, 18000, 9000, 0.0, 6000},
         ClassCase{"bard_uses_the_thief_table", "Bardo", "2500", "0", 3, 2500, 5000, 2500, 0.0, 3000},
         ClassCase{"hexadecimal_xp", "Mago", "$9C4", "0", 2, 2500, 5000, 2500, 0.0, 1000}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 // The double nearest -0.99 lies just above it, and a 64-bit significand keeps that in the product,
 // so truncation toward zero lands one unit away from exact decimals.
@@ -141,11 +138,6 @@ struct Level20Case {
     const char* xp;
 };
 
-void PrintTo(const Level20Case& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
-
 class Level20Outcome : public ::testing::TestWithParam<Level20Case> { };
 
 TEST_P(Level20Outcome, ShowsTheMessageAndTheTopValues)
@@ -169,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Level20Outcome,
         Level20Case{"ranger_at_threshold", "Ranger", "3600000"}, Level20Case{"wizard_at_threshold", "Mago", "3750000"},
         Level20Case{"druid_past_level_15", "Druida", "3500000"}, Level20Case{"largest_typed_xp", "Clérigo", "99999999"},
         Level20Case{"largest_integer", "Ladrão", "2147483647"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(Level20Outcome, TheBonusIsNeverRead)
 {
@@ -196,11 +188,6 @@ struct RowError {
     const char* message;
 };
 
-void PrintTo(const RowError& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
-
 class ClassConversionError : public ::testing::TestWithParam<RowError> { };
 
 TEST_P(ClassConversionError, StopsWithTheMessage)
@@ -226,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClassConversionError,
         RowError{"negative_hexadecimal_xp", "$FFFFFFFF", "0", "'$FFFFFFFF' não é um valor de experiência válido"},
         RowError{"bonus_too_large_for_32_bits", "5000", "999999999", "'999999999' não é um valor de bônus válido"},
         RowError{"bonus_too_small_for_32_bits", "5000", "-999999999", "'-999999999' não é um valor de bônus válido"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(ClassConversionError, TheMessageKeepsAPastedNul)
 {

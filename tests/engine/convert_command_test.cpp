@@ -1,6 +1,5 @@
 // The Convert command over whole characters: which fields it needs, which rows it converts,
 // what it writes, and that the totals are back at zero however it ends.
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,10 +7,13 @@
 
 #include "converter.h"
 #include "integer_text.h"
+#include "named_rows.h"
 #include "recording_view.h"
 
 namespace verolune {
 namespace {
+
+using verolune::testing::PrintTo;
 
 using testing::RecordingView;
 using testing::RowTexts;
@@ -24,11 +26,6 @@ struct CharacterCase {
     const char* level;
     int level20Messages;
 };
-
-void PrintTo(const CharacterCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class ConvertCommand : public ::testing::TestWithParam<CharacterCase> { };
 
@@ -76,18 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, ConvertCommand,
             {{"Clérigo", "0", "0"}, {"Mago", "5000", "0"}, {"Druida", "3500000", "0"}}, "193000", "20", 1},
         CharacterCase{"multi_with_two_classes_at_level_20", 2,
             {{"Guerreiro", "3000000", "0"}, {"Paladino", "3600000", "0"}, {"Mago", "0", "0"}}, "380000", "20", 2}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct EmptyFieldCase {
     const char* meaning;
     int type;
     std::vector<RowTexts> rows;
 };
-
-void PrintTo(const EmptyFieldCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class ConvertCommandNotice : public ::testing::TestWithParam<EmptyFieldCase> { };
 
@@ -119,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, ConvertCommandNotice,
         EmptyFieldCase{"empty_field_after_a_level_20_row", 1, {{"Guerreiro", "3000000", "0"}, {"Mago", "", "0"}}},
         // An invalid text earlier in the order does not hide a later empty one.
         EmptyFieldCase{"invalid_xp_with_empty_bonus", 0, {{"Mago", "abc", ""}}}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(ConvertCommandErrors, AnErrorPartWayLeavesTheTotalsAtZeroAndWritesNoResult)
 {

@@ -1,24 +1,21 @@
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "integer_text.h"
+#include "named_rows.h"
 
 namespace verolune {
 namespace {
+
+using verolune::testing::PrintTo;
 
 struct Accepted {
     const char* meaning;
     const char* text;
     std::int32_t value;
 };
-
-void PrintTo(const Accepted& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class IntegerTextAccepted : public ::testing::TestWithParam<Accepted> { };
 
@@ -37,17 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, IntegerTextAccepted,
         Accepted{"hex_top_bit_is_negative", "$80000000", INT32_MIN},
         Accepted{"hex_all_ones_is_minus_one", "$FFFFFFFF", -1}, Accepted{"hex_leading_zeros", "$000000001", 1},
         Accepted{"spaces_then_hex", "  $10", 16}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 struct Rejected {
     const char* meaning;
     const char* text;
 };
-
-void PrintTo(const Rejected& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class IntegerTextRejected : public ::testing::TestWithParam<Rejected> { };
 
@@ -71,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, IntegerTextRejected,
         Rejected{"hex_past_32_bits", "$100000000"}, Rejected{"hex_digit_in_decimal", "12a"},
         Rejected{"decimal_point", "1.5"}, Rejected{"grouping", "1.000"}, Rejected{"letters", "abc"},
         Rejected{"non_latin_digits", "\xd9\xa1\xd9\xa2"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    verolune::testing::rowName);
 
 TEST(IntegerText, EmbeddedNulIsRejected)
 {
