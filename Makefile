@@ -150,12 +150,13 @@ web-npm:
 	npm ci --prefix tests/web --no-audit --no-fund
 
 # The engine in WebAssembly against the native one (in NATIVE_BUILD), then the page in headless
-# Chromium.
+# Chromium: the tests of label web in the native build, one at a time. Building its converter first
+# also registers a *.test.mjs file added since it was configured.
 NATIVE_BUILD ?= build
 test-web: web web-npm
-	@[ -x $(NATIVE_BUILD)/cli/verolune-convert ] || $(MAKE) --no-print-directory build
-	VEROLUNE_NATIVE_BUILD=$(NATIVE_BUILD) node --test --test-concurrency=1 \
-	    tests/web/engine_differential.test.mjs tests/web/page.test.mjs
+	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || $(MAKE) --no-print-directory build
+	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
+	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure
 
 bench-web: web web-npm
 	node bench/web/page_bench.mjs
