@@ -101,7 +101,7 @@ int MainForm::keyTyped(Component component, int key)
     return key;
 }
 
-void MainForm::edited(Component field, const std::string& text)
+void MainForm::edited(Component field, const std::string& text, std::optional<Replaced> replaced)
 {
     std::string* held = fieldText(field);
     const int limit = design::designOf(field).maxLength;
@@ -112,7 +112,8 @@ void MainForm::edited(Component field, const std::string& text)
         *held = text;
         return;
     }
-    FittedEdit kept = fitEdit(*held, text, static_cast<std::size_t>(limit));
+    const auto fieldLimit = static_cast<std::size_t>(limit);
+    FittedEdit kept = replaced ? fitEdit(*held, text, fieldLimit, *replaced) : fitEdit(*held, text, fieldLimit);
     *held = kept.text;
     if (kept.text != text) {
         view_.keepEdit(field, kept.text, kept.caret);

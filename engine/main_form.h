@@ -14,6 +14,7 @@
 #include "converter.h"
 #include "form_limits.h"
 #include "main_window.h"
+#include "user_characters.h"
 
 namespace verolune {
 
@@ -73,8 +74,9 @@ public:
     // 0 when the component's key handler discards it.
     int keyTyped(Component component, int key);
     // A number field's text changed by typing, pasting or editing. A text longer than the field
-    // holds is cut to it (user_characters.h), and the view is told.
-    void edited(Component field, const std::string& text);
+    // holds is cut to it (user_characters.h), and the view is told. A face that knows which part
+    // of the former text the edit replaced says so, and the cut keeps the start of what came in.
+    void edited(Component field, const std::string& text, std::optional<Replaced> replaced = std::nullopt);
 
     // The form's state.
     int characterType() const override { return type_; }

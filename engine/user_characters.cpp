@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include <boost/locale/utf.hpp>
@@ -188,6 +189,23 @@ std::size_t utf16Length(std::string_view text)
     return length;
 }
 
+// The byte offset of a UTF-16 position in text; nullopt past its end or inside a character's
+// surrogate pair.
+std::optional<std::size_t> byteOffsetOf(std::string_view text, std::size_t utf16Position)
+{
+    std::size_t units = 0;
+    std::size_t offset = 0;
+    while (units < utf16Position && offset < text.size()) {
+        const Unit unit = unitAt(text, offset);
+        offset += unit.bytes;
+        units += unit.utf16Units;
+    }
+    if (units != utf16Position) {
+        return std::nullopt;
+    }
+    return offset;
+}
+
 } // namespace
 
 std::size_t characterCount(std::string_view utf8)
@@ -238,6 +256,35 @@ FittedEdit fitEdit(std::string_view before, std::string_view after, std::size_t 
     // cuts only when the unchanged parts alone are too long.
     text.resize(bytesOfFirst(text, limit));
     return {text, utf16Length(std::string_view(text).substr(0, std::min(insertedEnd, text.size())))};
+}
+
+FittedEdit fitEdit(std::string_view before, std::string_view after, std::size_t limit, Replaced replaced)
+{
+    const std::optional<std::size_t> from = byteOffsetOf(before, replaced.from);
+    const std::optional<std::size_t> to = byteOffsetOf(before, replaced.to);
+    if (!from || !to || *from > *to) {
+        return fitEdit(before, after, limit);
+    }
+    const std::string_view kept = before.substr(0, *from);
+    const std::string_view following = before.substr(*to);
+    if (after.size() < kept.size() + following.size() || !after.starts_with(kept) || !after.ends_with(following)) {
+        return fitEdit(before, after, limit);
+    }
+    const std::size_t insertedEnd = after.size() - following.size();
+    if (characterCount(after) <= limit) {
+        return {std::string(after), utf16Length(after.substr(0, insertedEnd))};
+    }
+    const std::size_t unchanged = characterCount(kept) + characterCount(following);
+    const std::size_t room = limit > unchanged ? limit - unchanged : 0;
+    const std::string_view inserted = after.substr(kept.size(), insertedEnd - kept.size());
+    std::string text(kept);
+    text += inserted.substr(0, bytesOfFirst(inserted, room));
+    const std::size_t caretBytes = text.size();
+    text += following;
+    // Characters joining across the seams can only lower the count; this cuts only when the
+    // unchanged parts alone are too long.
+    text.resize(bytesOfFirst(text, limit));
+    return {text, utf16Length(std::string_view(text).substr(0, std::min(caretBytes, text.size())))};
 }
 
 } // namespace verolune

@@ -39,4 +39,17 @@ struct FittedEdit {
 // A deletion inserts nothing, so its caret goes where the deleted text was.
 FittedEdit fitEdit(std::string_view before, std::string_view after, std::size_t limit);
 
+// The part of before an edit replaced, in UTF-16 code units: the selection (or the bare caret) a
+// paste or a typed character replaced, as the face saw it just before the edit.
+struct Replaced {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+// The same, where the face knows which part of before the edit replaced: what after has in its
+// place is the inserted part, however it resembles its neighbours ("10" selected whole and
+// pasted over with "5" and a tab and "0" keeps "5" and the tab). A replaced part that does not
+// match the two texts is ignored, and the texts alone tell the edit's place.
+FittedEdit fitEdit(std::string_view before, std::string_view after, std::size_t limit, Replaced replaced);
+
 } // namespace verolune

@@ -12,6 +12,7 @@
 #include "form_style.h"
 #include "help_system.h"
 #include "message_boxes.h"
+#include "number_field.h"
 #include "typed_character.h"
 
 namespace {
@@ -97,8 +98,10 @@ void TFrmPrincipal::connectHandlers()
             if (!design.readOnly) {
                 // Every change of a field's text reaches the form, the form's own included, so
                 // the two never differ.
-                connect(field(name), &QLineEdit::textChanged, this,
-                    [this, name](const QString& text) { form_.edited(name, text.toStdString()); });
+                auto* edit = qobject_cast<NumberField*>(field(name));
+                connect(edit, &QLineEdit::textChanged, this, [this, name, edit](const QString& text) {
+                    form_.edited(name, text.toStdString(), edit->replacedByEdit());
+                });
                 field(name)->installEventFilter(this);
             }
             break;

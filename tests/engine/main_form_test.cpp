@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,16 @@
 
 #include "key_stroke.h"
 #include "main_form.h"
+#include "named_rows.h"
 #include "recording_form_view.h"
 #include "xp_tables.h"
 
 namespace verolune {
 namespace {
 
+using testing::PrintTo;
 using testing::RecordingFormView;
+using testing::rowName;
 
 constexpr std::array kLists{Component::CB2Cla1, Component::CB2Cla2, Component::CB2Cla3};
 constexpr std::array kNumberFields{Component::Edt2Xp1, Component::Edt2Xp2, Component::Edt2Xp3, Component::Edt2Bo1,
@@ -115,11 +117,6 @@ struct TypeCase {
     bool row2;
 };
 
-void PrintTo(const TypeCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
-
 class MainFormTypes : public MainFormTest, public ::testing::WithParamInterface<TypeCase> { };
 
 TEST_P(MainFormTypes, EnableTheirRows)
@@ -135,7 +132,7 @@ TEST_P(MainFormTypes, EnableTheirRows)
 INSTANTIATE_TEST_SUITE_P(Rows, MainFormTypes,
     ::testing::Values(TypeCase{"single_uses_row_0_only", 0, false, false}, TypeCase{"dual_adds_row_1", 1, true, false},
         TypeCase{"multi_uses_all_three", 2, true, true}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    rowName);
 
 TEST_F(MainFormTest, SwitchingTheTypeKeepsWhatTheRowsHeld)
 {
@@ -168,11 +165,6 @@ struct OfferCase {
     std::vector<std::string> third;
     const char* thirdChoice;
 };
-
-void PrintTo(const OfferCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class MainFormOffers : public MainFormTest, public ::testing::WithParamInterface<OfferCase> { };
 
@@ -210,18 +202,13 @@ INSTANTIATE_TEST_SUITE_P(Lists, MainFormOffers,
         OfferCase{"backspace_in_the_second_list_refills_the_third",
             {{CB2Cla1, "Mago"}, {CB2Cla2, "Bardo"}, {CB2Cla3, "Druida"}, {CB2Cla2, nullptr}}, "Mago",
             allClassesBut({"Mago"}), "Bardo", allClassesBut({"Mago", "Bardo"}), ""}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    rowName);
 
 struct KeyCase {
     const char* meaning;
     int key;
     bool kept;
 };
-
-void PrintTo(const KeyCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class MainFormNumberKeys : public MainFormTest, public ::testing::WithParamInterface<KeyCase> { };
 
@@ -238,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Filter, MainFormNumberKeys,
         KeyCase{"minus_sign", '-', false}, KeyCase{"blank", ' ', false}, KeyCase{"dollar_of_hexadecimal", '$', false},
         KeyCase{"ctrl_c", 3, false}, KeyCase{"ctrl_v", 22, false}, KeyCase{"ctrl_x", 24, false},
         KeyCase{"ctrl_z", 26, false}, KeyCase{"escape", 27, false}, KeyCase{"arabic_indic_digit", 0x663, false}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    rowName);
 
 TEST_F(MainFormTest, ClassListsFilterNoKey)
 {
@@ -252,11 +239,6 @@ struct EnterCase {
     Component from;
     std::optional<Component> to; // none: the focus stays
 };
-
-void PrintTo(const EnterCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class MainFormEnter : public MainFormTest, public ::testing::WithParamInterface<EnterCase> { };
 
@@ -281,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, MainFormEnter,
         EnterCase{"third_list_to_its_xp", 2, Component::CB2Cla3, Component::Edt2Xp3},
         EnterCase{"third_xp_to_its_bonus", 2, Component::Edt2Xp3, Component::Edt2Bo3},
         EnterCase{"third_bonus_stays", 2, Component::Edt2Bo3, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    rowName);
 
 struct LimitCase {
     const char* meaning;
@@ -289,11 +271,6 @@ struct LimitCase {
     const char* edited;
     const char* kept;
 };
-
-void PrintTo(const LimitCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class MainFormLimits : public MainFormTest, public ::testing::WithParamInterface<LimitCase> { };
 
@@ -313,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, MainFormLimits,
         LimitCase{"bonus_past_two_is_cut", Component::Edt2Bo1, "099", "09"},
         LimitCase{"pasted_text_is_not_filtered", Component::Edt2Xp3, "-$1F", "-$1F"},
         LimitCase{"accented_letters_count_once", Component::Edt2Xp1, "ééééééééé", "éééééééé"}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    rowName);
 
 TEST_F(MainFormTest, ResultFieldsAreTheFormsOwn)
 {

@@ -163,6 +163,40 @@ INSTANTIATE_TEST_SUITE_P(Edits, FitEdit,
             kDie + "1234567", 9}),
     [](const auto& info) { return std::string(info.param.meaning); });
 
+struct ReplacedCase {
+    const char* meaning;
+    std::string before;
+    Replaced replaced;
+    std::string after;
+    std::size_t limit;
+    std::string text;
+    std::size_t caret;
+};
+
+class FitReplacement : public ::testing::TestWithParam<ReplacedCase> { };
+
+TEST_P(FitReplacement, CutsWhatCameInWhereTheFaceSaysItWent)
+{
+    const ReplacedCase& c = GetParam();
+    const FittedEdit fitted = fitEdit(c.before, c.after, c.limit, c.replaced);
+    EXPECT_EQ(fitted.text, c.text);
+    EXPECT_EQ(fitted.caret, c.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, FitReplacement,
+    ::testing::Values(
+        // The texts alone would take the last "0" for the one that was there.
+        ReplacedCase{"whole_text_replaced_by_a_paste_that_ends_like_it", "10", {0, 2}, "5\t0", 2, "5\t", 2},
+        ReplacedCase{"selection_in_the_middle_replaced_and_cut", "12345678", {2, 4}, "12ababab5678", 8, "12ab5678", 4},
+        ReplacedCase{"typed_at_the_caret_of_a_full_field", "12345678", {3, 3}, "123945678", 8, "12345678", 3},
+        ReplacedCase{"emoji_before_the_selection_counted_in_utf16", kDie + "1", {2, 3}, kDie + "234", 2, kDie + "2", 3},
+        ReplacedCase{"fits_whole", "1", {0, 1}, "234", 8, "234", 3},
+        ReplacedCase{
+            "a_range_the_texts_do_not_bear_out_is_ignored", "12345678", {0, 1}, "123499995678", 8, "12345678", 4},
+        ReplacedCase{"a_range_past_the_text_is_ignored", "12", {5, 9}, "123", 2, "12", 2},
+        ReplacedCase{"a_range_inside_a_surrogate_pair_is_ignored", kDie, {1, 1}, kDie + "12", 2, kDie + "1", 3}),
+    [](const auto& info) { return std::string(info.param.meaning); });
+
 // The rows other faces paste into their own fields; here, pasted into an empty one.
 TEST(PastedTexts, FitEditKeepsWhatTheTableSays)
 {

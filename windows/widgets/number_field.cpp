@@ -5,6 +5,16 @@
 NumberField::NumberField(const QString& text, QWidget* parent)
     : QLineEdit(text, parent)
 {
+    noteSelection();
+    connect(this, &QLineEdit::selectionChanged, this, &NumberField::noteSelection);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &NumberField::noteSelection);
+}
+
+void NumberField::noteSelection()
+{
+    const auto at = [](int position) { return static_cast<std::size_t>(position); };
+    selection_ = hasSelectedText() ? verolune::Replaced{at(selectionStart()), at(selectionEnd())}
+                                   : verolune::Replaced{at(cursorPosition()), at(cursorPosition())};
 }
 
 void NumberField::focusInEvent(QFocusEvent* event)
