@@ -64,11 +64,6 @@ QButtonGroup* TFrmPrincipal::typeItems() const
     return design_.radioItems(verolune::componentName(Component::RG2Tipo));
 }
 
-std::optional<Component> TFrmPrincipal::componentOf(const QObject* widget) const
-{
-    return verolune::componentNamed(widget->objectName().toStdString());
-}
-
 // Each widget reports to the form what the user does to it, by its component's name; the form
 // runs the handlers the design binds.
 void TFrmPrincipal::connectHandlers()
@@ -92,6 +87,7 @@ void TFrmPrincipal::connectHandlers()
             connect(classList, &ClassList::userChanged, this,
                 [this, name, classList] { form_.chosen(name, classList->currentIndex()); });
             classList->installEventFilter(this);
+            keySenders_.insert(classList, name);
             break;
         }
         case Kind::Edit:
@@ -102,7 +98,8 @@ void TFrmPrincipal::connectHandlers()
                 connect(edit, &QLineEdit::textChanged, this, [this, name, edit](const QString& text) {
                     form_.edited(name, text.toStdString(), edit->replacedByEdit());
                 });
-                field(name)->installEventFilter(this);
+                edit->installEventFilter(this);
+                keySenders_.insert(edit, name);
             }
             break;
         case Kind::Image:
@@ -121,8 +118,8 @@ bool TFrmPrincipal::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
     const std::optional<int> typed = TypedCharacter::of(*static_cast<QKeyEvent*>(event));
-    const std::optional<Component> sender = componentOf(watched);
-    if (!typed || !sender) {
+    const auto sender = keySenders_.constFind(watched);
+    if (!typed || sender == keySenders_.cend()) {
         return false;
     }
     return form_.keyTyped(*sender, *typed) == 0;

@@ -5,8 +5,8 @@
 // third-edition level and XP in Edt3Niv and Edt3Xp, and shows the boxes.
 #pragma once
 
+#include <QHash>
 #include <QWidget>
-#include <array>
 
 #include "designed_window.h"
 #include "main_form.h"
@@ -38,8 +38,6 @@ protected:
 
 private:
     void connectHandlers();
-    // The component a widget was made for, if it is one of the design's.
-    std::optional<verolune::Component> componentOf(const QObject* widget) const;
 
     // What the form tells the window.
     void setText(verolune::Component field, const std::string& text) override;
@@ -57,5 +55,7 @@ private:
     void closeForm() override;
 
     DesignedWindow design_;
+    // The components whose keys the form hears, by their widgets.
+    QHash<const QObject*, verolune::Component> keySenders_;
     verolune::MainForm form_{*this};
 };
