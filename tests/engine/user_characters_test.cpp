@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "grapheme_break_table.h"
+#include "named_rows.h"
 #include "pasted_texts.h"
 #include "user_characters.h"
 
 namespace verolune {
 namespace {
+
+using testing::PrintTo;
 
 // Each line of GraphemeBreakTest.txt is a text as hexadecimal code points with "÷" at every
 // boundary and "×" wherever there is none, such as "÷ 0020 × 0308 ÷ 000D ÷". The boundaries are
@@ -68,11 +70,6 @@ struct CountCase {
     std::size_t count;
 };
 
-void PrintTo(const CountCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
-
 class CharacterCount : public ::testing::TestWithParam<CountCase> { };
 
 TEST_P(CharacterCount, CountsWhatTheUserSees)
@@ -96,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CharacterCount,
         CountCase{"past_the_last_code_point", "\xf4\x90\x80\x80", 4},
         CountCase{"combining_mark_after_a_bad_byte_stands_alone", "\xff\u0301", 2},
         CountCase{"zwj_does_not_reach_past_a_bad_byte", "\U0001f468\u200d\xff\U0001f469", 3}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    testing::rowName);
 
 struct EditCase {
     const char* meaning;
@@ -106,11 +103,6 @@ struct EditCase {
     std::string text;
     std::size_t caret;
 };
-
-void PrintTo(const EditCase& row, std::ostream* out)
-{
-    *out << row.meaning;
-}
 
 class FitEdit : public ::testing::TestWithParam<EditCase> { };
 
@@ -161,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, FitEdit,
         EditCase{"caret_after_an_astral_character", kDie, kDie + "12", 8, kDie + "12", 4},
         EditCase{"caret_after_a_cut_paste_beside_an_astral_character", kDie + "1", kDie + "123456789", 8,
             kDie + "1234567", 9}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    testing::rowName);
 
 struct ReplacedCase {
     const char* meaning;
@@ -195,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, FitReplacement,
             "a_range_the_texts_do_not_bear_out_is_ignored", "12345678", {0, 1}, "123499995678", 8, "12345678", 4},
         ReplacedCase{"a_range_past_the_text_is_ignored", "12", {5, 9}, "123", 2, "12", 2},
         ReplacedCase{"a_range_inside_a_surrogate_pair_is_ignored", kDie, {1, 1}, kDie + "12", 2, kDie + "1", 3}),
-    [](const auto& info) { return std::string(info.param.meaning); });
+    testing::rowName);
 
 // The rows other faces paste into their own fields; here, pasted into an empty one.
 TEST(PastedTexts, FitEditKeepsWhatTheTableSays)
