@@ -68,6 +68,7 @@ MainForm::MainForm(MainFormView& view)
 void MainForm::created()
 {
     int noKey = 0;
+    // The creation handler has no sender of its own; the window's first component stands in.
     run(design::kMainWindow.onCreate, Component::Image, noKey);
 }
 
@@ -82,6 +83,9 @@ void MainForm::chosen(Component component, int index)
     const design::ComponentDesign& design = design::designOf(component);
     int noKey = 0;
     if (design.kind == design::Kind::RadioGroup) {
+        if (index < 0 || index >= static_cast<int>(design.items.size())) {
+            return; // no such type: the choice stays
+        }
         type_ = index;
         run(design.events.click, component, noKey);
         return;

@@ -134,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, MainFormTypes,
         TypeCase{"multi_uses_all_three", 2, true, true}),
     rowName);
 
+TEST_F(MainFormTest, ATypeTheRadioGroupDoesNotHaveChangesNothing)
+{
+    form.chosen(Component::RG2Tipo, 1);
+    for (const int type : {-1, 3}) {
+        form.chosen(Component::RG2Tipo, type);
+        EXPECT_EQ(form.characterType(), 1) << type;
+    }
+    expectViewShowsTheForm();
+}
+
 TEST_F(MainFormTest, SwitchingTheTypeKeepsWhatTheRowsHeld)
 {
     form.chosen(Component::RG2Tipo, 2);
