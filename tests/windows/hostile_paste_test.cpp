@@ -238,7 +238,8 @@ private slots:
                                                                     << "5\t" << reports(notAnInteger("5\t"));
         QTest::newRow("Edt2Bo3: a line end is one character") << "Edt2Bo3"
                                                               << "5\r\n"
-                                                              << "5\r\n" << reports(notAnInteger("5\r\n"));
+                                                              << "5\r\n"
+                                                              << reports(notAnInteger("5\r\n"));
 
         // Past the 32-bit range: the cut decides what is read.
         QTest::newRow("Edt2Xp1: eleven nines keep eight") << "Edt2Xp1"
