@@ -1,15 +1,18 @@
-// The engine as JavaScript sees it, through Embind. A character converts through the same
-// Convert command as on the desktop; a recording view collects what the command shows, so one
-// call from JavaScript runs a whole command and returns its outcome.
+// The engine as node sees it, through Embind, for the tests. A character converts through the
+// same Convert command as on the desktop; a recording view collects what the command shows, so one
+// call from JavaScript runs a whole command and returns its outcome. The rules' data and the main
+// window's design come along, so the tests take them from here rather than copy them.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include "conversion_error.h"
 #include "converter.h"
-#include "form_limits.h"
+#include "design_names.h"
+#include "main_window.h"
 #include "xp_tables.h"
 
 namespace {
@@ -69,9 +72,81 @@ ConvertOutcome convertCharacter(const std::vector<std::string>& texts)
     return view.outcome;
 }
 
-std::vector<std::string> classNames()
+using emscripten::val;
+
+val texts(auto&& items)
 {
-    return {verolune::kClassNames.begin(), verolune::kClassNames.end()};
+    val array = val::array();
+    for (const auto& item : items) {
+        array.call<void>("push", std::string(item));
+    }
+    return array;
+}
+
+// In the order of the first class list.
+val classNames()
+{
+    return texts(verolune::kClassNames);
+}
+
+// The second-edition XP table of a class, level 1 first; null for a text that names no class.
+val xpTable(const std::string& className)
+{
+    const verolune::XpTable* table = verolune::tableOfClass(className);
+    if (table == nullptr) {
+        return val::null();
+    }
+    val array = val::array();
+    for (const std::int32_t xp : *table) {
+        array.call<void>("push", xp);
+    }
+    return array;
+}
+
+val rect(const verolune::design::Rect& rect)
+{
+    val object = val::object();
+    object.set("left", rect.left);
+    object.set("top", rect.top);
+    object.set("width", rect.width);
+    object.set("height", rect.height);
+    return object;
+}
+
+// The main window as designed: its name, caption and client size, and each component in the
+// design's order, with its texts as they show.
+val mainWindow()
+{
+    using namespace verolune::design;
+    val components = val::array();
+    for (const ComponentDesign& design : kMainComponents) {
+        val component = val::object();
+        component.set("name", std::string(design.name));
+        component.set("kind", std::string(kindName(design.kind)));
+        component.set("parent", std::string(design.parent));
+        component.set("rect", rect(design.rect));
+        component.set("text", shownText(design.text));
+        component.set("hint", std::string(design.hint));
+        component.set("maxLength", design.maxLength);
+        component.set("enabled", design.enabled);
+        component.set("readOnly", design.readOnly);
+        component.set("tabOrder", design.tabOrder);
+        component.set("items", texts(design.items));
+        component.set("itemIndex", design.itemIndex);
+        val accessible = val::object();
+        accessible.set("name", std::string(design.accessible.name));
+        accessible.set("description", std::string(design.accessible.description));
+        accessible.set("hidden", design.accessible.hidden);
+        component.set("accessible", accessible);
+        components.call<void>("push", component);
+    }
+    val window = val::object();
+    window.set("name", std::string(kMainWindow.name));
+    window.set("caption", std::string(kMainWindow.caption));
+    window.set("width", kMainWindow.client.width);
+    window.set("height", kMainWindow.client.height);
+    window.set("components", components);
+    return window;
 }
 
 } // namespace
@@ -88,4 +163,6 @@ EMSCRIPTEN_BINDINGS(verolune_engine)
         .field("error", &ConvertOutcome::error);
     function("convertCharacter", &convertCharacter);
     function("classNames", &classNames);
+    function("xpTable", &xpTable);
+    function("mainWindow", &mainWindow);
 }

@@ -1,13 +1,14 @@
-// The main form's model as the page sees it, through Embind. The page hands in an object with
-// the view's methods; the model's calls reach it with component names, which are the page's
-// element ids. Key handlers return the character they let through (0: discarded), since a
-// JavaScript number cannot be passed by reference.
+// The main form's model as the page sees it, through Embind. The page hands in an object with the
+// view's methods; the model's calls reach it with component names, which are the page's element
+// ids, and the page reports what the user does in the model's own verbs, by the same names.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "form_limits.h"
+#include "key_stroke.h"
 #include "main_form.h"
 
 namespace {
@@ -16,6 +17,11 @@ using emscripten::val;
 using verolune::Component;
 using verolune::componentName;
 using verolune::componentNamed;
+
+std::string nameOf(Component component)
+{
+    return std::string(componentName(component));
+}
 
 class PageView final : public verolune::MainFormView {
 public:
@@ -26,17 +32,21 @@ public:
 
     void setText(Component field, const std::string& text) override
     {
-        page_.call<void>("setText", componentName(field), text);
+        page_.call<void>("setText", nameOf(field), text);
     }
-    void clearItems(Component list) override { page_.call<void>("clearItems", componentName(list)); }
-    void addItem(Component list, const std::string& text) override
+    void keepEdit(Component field, const std::string& text, std::size_t caret) override
     {
-        page_.call<void>("addItem", componentName(list), text);
+        page_.call<void>("keepEdit", nameOf(field), text, static_cast<double>(caret));
     }
-    void setChoice(Component list, int index) override { page_.call<void>("setChoice", componentName(list), index); }
-    void setRowEnabled(int row, bool enabled) override { page_.call<void>("setRowEnabled", row, enabled); }
-    void moveFocus(Component component) override { page_.call<void>("moveFocus", componentName(component)); }
-    void showNotice() override { page_.call<void>("showNotice"); }
+    void clearItems(Component list) override { page_.call<void>("clearItems", nameOf(list)); }
+    void addItem(Component list, const std::string& text) override { page_.call<void>("addItem", nameOf(list), text); }
+    void setChoice(Component list, int index) override { page_.call<void>("setChoice", nameOf(list), index); }
+    void setEnabled(Component component, bool enabled) override
+    {
+        page_.call<void>("setEnabled", nameOf(component), enabled);
+    }
+    void moveFocus(Component component) override { page_.call<void>("moveFocus", nameOf(component)); }
+    void showNotice(const std::string& text) override { page_.call<void>("showNotice", text); }
     void showLevel20Message(const std::string& text) override { page_.call<void>("showLevel20Message", text); }
     void showErrorReport(const std::string& text) override { page_.call<void>("showErrorReport", text); }
     void showAbout() override { page_.call<void>("showAbout"); }
@@ -47,7 +57,8 @@ private:
     val page_;
 };
 
-// The model and its view, owned together; JavaScript keeps one for the page's life.
+// The model and its view, owned together; JavaScript keeps one for the page's life. A name that is
+// no component of the main window reports nothing.
 class Form final {
 public:
     explicit Form(val page)
@@ -55,71 +66,99 @@ public:
     {
     }
 
-    void formCreate() { form_.FormCreate(); }
-    void typeChosen(int type) { form_.typeChosen(type); }
-    void classChosen(const std::string& list, int index) { form_.classChosen(componentNamed(list), index); }
-    void textEdited(const std::string& field, const std::string& text)
-    {
-        form_.textEdited(componentNamed(field), text);
-    }
+    void created() { form_.created(); }
 
-    // The key handler of the component's kind; components without one let every key through.
-    int keyPress(const std::string& sender, int key)
+    void clicked(const std::string& name)
     {
-        const Component component = componentNamed(sender);
-        switch (component) {
-        case Component::CB2Cla1:
-        case Component::CB2Cla2:
-        case Component::CB2Cla3:
-            form_.CB2Cla1KeyPress(component, key);
-            break;
-        case Component::Edt2Xp1:
-        case Component::Edt2Xp2:
-        case Component::Edt2Xp3:
-            form_.Edt2Xp1KeyPress(component, key);
-            break;
-        case Component::Edt2Bo1:
-        case Component::Edt2Bo2:
-        case Component::Edt2Bo3:
-            form_.Edt2Bo1KeyPress(component, key);
-            break;
-        default:
-            break;
+        if (const std::optional<Component> component = componentNamed(name)) {
+            form_.clicked(*component);
         }
-        return key;
     }
 
-    void converterClick() { form_.BtnConverterClick(); }
-    void limparClick() { form_.BtnLimparClick(); }
-    void sobreClick() { form_.BtnSobreClick(); }
-    void ajudaClick() { form_.SBAjudaClick(); }
-    void fecharClick() { form_.SBFecharClick(); }
+    void chosen(const std::string& name, int index)
+    {
+        if (const std::optional<Component> component = componentNamed(name)) {
+            form_.chosen(*component, index);
+        }
+    }
 
-    std::string text(const std::string& field) const { return form_.text(componentNamed(field)); }
+    // What is left of the key: JavaScript has no reference to a number for the model to change.
+    int keyTyped(const std::string& name, int key)
+    {
+        const std::optional<Component> component = componentNamed(name);
+        return component ? form_.keyTyped(*component, key) : key;
+    }
+
+    // replaced: {from, to}, the part of the former text the edit replaced in UTF-16 code units, or
+    // null where the page cannot tell.
+    void edited(const std::string& name, const std::string& text, const val& replaced)
+    {
+        const std::optional<Component> component = componentNamed(name);
+        if (!component) {
+            return;
+        }
+        if (replaced.isNull() || replaced.isUndefined()) {
+            form_.edited(*component, text);
+        } else {
+            form_.edited(*component, text,
+                verolune::Replaced{replaced["from"].as<std::size_t>(), replaced["to"].as<std::size_t>()});
+        }
+    }
 
 private:
     PageView view_;
     verolune::MainForm form_{view_};
 };
 
+// The code point of a text that holds exactly one (UTF-8, as Embind hands JavaScript's strings
+// over); nullopt for an empty text or a longer one, such as a key's name.
+std::optional<char32_t> soleCodePoint(std::string_view text)
+{
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    if (text.size() != length) {
+        return std::nullopt;
+    }
+    char32_t codePoint = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at]) & 0x3f);
+    }
+    return codePoint;
+}
+
+// The character a key stroke types, from what a keydown event gives (event.key and whether Ctrl
+// and Alt are held) or from one character of a beforeinput event's text; null for none.
+val typedCharacter(const std::string& key, bool control, bool alt)
+{
+    verolune::KeyStroke stroke{.control = control, .alt = alt};
+    if (key == "Backspace") {
+        stroke.key = verolune::KeyStroke::Key::Backspace;
+    } else if (key == "Enter") {
+        stroke.key = verolune::KeyStroke::Key::Enter;
+    } else if (key == "Escape") {
+        stroke.key = verolune::KeyStroke::Key::Escape;
+    } else if (const std::optional<char32_t> character = soleCodePoint(key)) {
+        stroke.key = verolune::KeyStroke::Key::Character;
+        stroke.character = *character;
+    }
+    const std::optional<int> typed = verolune::typedCharacter(stroke);
+    return typed ? val(*typed) : val::null();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(verolune_form)
 {
     using namespace emscripten;
-    constant("xpMaxLength", static_cast<int>(verolune::kXpMaxLength));
-    constant("bonusMaxLength", static_cast<int>(verolune::kBonusMaxLength));
+    function("typedCharacter", &typedCharacter);
     class_<Form>("Form")
         .constructor<val>()
-        .function("formCreate", &Form::formCreate)
-        .function("typeChosen", &Form::typeChosen)
-        .function("classChosen", &Form::classChosen)
-        .function("textEdited", &Form::textEdited)
-        .function("keyPress", &Form::keyPress)
-        .function("converterClick", &Form::converterClick)
-        .function("limparClick", &Form::limparClick)
-        .function("sobreClick", &Form::sobreClick)
-        .function("ajudaClick", &Form::ajudaClick)
-        .function("fecharClick", &Form::fecharClick)
-        .function("text", &Form::text);
+        .function("created", &Form::created)
+        .function("clicked", &Form::clicked)
+        .function("chosen", &Form::chosen)
+        .function("keyTyped", &Form::keyTyped)
+        .function("edited", &Form::edited);
 }

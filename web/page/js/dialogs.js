@@ -18,23 +18,10 @@ function enqueue(open) {
     }
 }
 
-function closeOnButton(dialog, button, { escapeCloses }) {
-    button.addEventListener('click', () => dialog.close());
-    dialog.addEventListener('cancel', (event) => {
-        if (!escapeCloses) {
-            event.preventDefault();
-        }
-    });
-    dialog.addEventListener('close', () => {
-        document.documentElement.toggleAttribute('data-modal', false);
-        next();
-    });
-}
-
-function showModal(dialog, focus) {
+function showModal(dialog) {
     document.documentElement.toggleAttribute('data-modal', true);
     dialog.showModal();
-    focus?.focus();
+    dialog.querySelector('button').focus();
 }
 
 // The notice's beep: a short tone, as the system's default beep would sound.
@@ -54,51 +41,51 @@ function beep() {
     }
 }
 
+const notice = () => document.getElementById('FrmAviso');
+
+// Each box closes on its one button: the notice's OK plaque, the about window's close box, the
+// standard boxes' OK. Esc closes all but the notice.
 export function setUpDialogs() {
-    const notice = document.getElementById('FrmAviso');
-    // Enter and Esc do nothing here: only the OK plaque closes the notice.
-    closeOnButton(notice, document.getElementById('SBOk'), { escapeCloses: false });
-    notice.addEventListener('keydown', (event) => {
+    for (const dialog of document.querySelectorAll('dialog')) {
+        dialog.querySelector('button').addEventListener('click', () => dialog.close());
+        dialog.addEventListener('close', () => {
+            document.documentElement.toggleAttribute('data-modal', false);
+            next();
+        });
+    }
+    // Enter and Esc do nothing in the notice: only the OK plaque closes it.
+    notice().addEventListener('cancel', (event) => event.preventDefault());
+    notice().addEventListener('keydown', (event) => {
         if (event.key === 'Enter' || event.key === ' ') {
             event.preventDefault();
         }
     });
-
-    const about = document.getElementById('FrmSobre');
-    closeOnButton(about, about.querySelector('.close'), { escapeCloses: true });
-
-    for (const box of document.querySelectorAll('.message-box')) {
-        closeOnButton(box, box.querySelector('.ok'), { escapeCloses: true });
-    }
 }
 
-export function showNotice() {
+export function showNotice(text) {
     enqueue(() => {
-        showModal(document.getElementById('FrmAviso'));
+        notice().querySelector('[data-kind="Label"]').textContent = text;
+        showModal(notice());
         beep();
     });
 }
 
-// The message boxes are known by their captions, as on the desktop.
-function showMessageBox(caption, text) {
+function showMessageBox(box, text) {
     enqueue(() => {
-        const box = document.querySelector(`dialog.message-box[aria-label="${caption}"]`);
-        box.querySelector('.text').textContent = text;
-        showModal(box, box.querySelector('.ok'));
+        const dialog = document.querySelector(`dialog.message-box[data-box="${box}"]`);
+        dialog.querySelector('.text').textContent = text;
+        showModal(dialog);
     });
 }
 
 export function showLevel20Message(text) {
-    showMessageBox('Information', text);
+    showMessageBox('information', text);
 }
 
 export function showErrorReport(text) {
-    showMessageBox('Verolune', text);
+    showMessageBox('error', text);
 }
 
 export function showAbout() {
-    enqueue(() => {
-        const about = document.getElementById('FrmSobre');
-        showModal(about, about.querySelector('.close'));
-    });
+    enqueue(() => showModal(document.getElementById('FrmSobre')));
 }

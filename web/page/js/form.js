@@ -1,20 +1,8 @@
-// The binding of the main form: the engine's model holds every rule of the window, this module
-// reports what the user does to it and shows what it is told. Element ids are the components'
-// names, so the model's names reach the elements directly.
+// The binding of the main window to the engine's form model, which holds every rule of the window:
+// this module reports what the user does to each element in the model's verbs, and shows what the
+// model tells it. The build wrote the elements from the window's design, with the components'
+// names as ids and their kinds as data-kind, so each binds by its kind alone.
 import { showAbout, showErrorReport, showLevel20Message, showNotice } from './dialogs.js';
-
-const BACKSPACE = 8;
-const ENTER = 13;
-
-const LISTS = ['CB2Cla1', 'CB2Cla2', 'CB2Cla3'];
-const XP_FIELDS = ['Edt2Xp1', 'Edt2Xp2', 'Edt2Xp3'];
-const BONUS_FIELDS = ['Edt2Bo1', 'Edt2Bo2', 'Edt2Bo3'];
-// Rows 1 and 2: class label and list, XP label and field, bonus label and field.
-const ROWS = [
-    null,
-    ['Lbl2Cla2', 'CB2Cla2', 'Lbl2Xp2', 'Edt2Xp2', 'Lbl2Bo2', 'Edt2Bo2'],
-    ['Lbl2Cla3', 'CB2Cla3', 'Lbl2Xp3', 'Edt2Xp3', 'Lbl2Bo3', 'Edt2Bo3'],
-];
 
 const byId = (id) => document.getElementById(id);
 
@@ -27,6 +15,11 @@ function pageView() {
                 field.value = text;
             }
         },
+        keepEdit(name, text, caret) {
+            const field = byId(name);
+            field.value = text;
+            field.setSelectionRange(caret, caret);
+        },
         clearItems(name) {
             byId(name).length = 0;
         },
@@ -36,19 +29,19 @@ function pageView() {
         setChoice(name, index) {
             byId(name).selectedIndex = index;
         },
-        setRowEnabled(row, enabled) {
-            for (const id of ROWS[row]) {
-                const element = byId(id);
-                if (element instanceof HTMLLabelElement) {
-                    element.classList.toggle('disabled', !enabled);
-                } else {
-                    element.disabled = !enabled;
-                }
+        // Controls are disabled; the rest (labels) only look it.
+        setEnabled(name, enabled) {
+            const element = byId(name);
+            if ('disabled' in element) {
+                element.disabled = !enabled;
+            } else {
+                element.classList.toggle('disabled', !enabled);
             }
         },
+        // A radio group takes the focus on its checked item.
         moveFocus(name) {
-            const target = name === 'RG2Tipo' ? document.querySelector('input[name="RG2Tipo"]:checked') : byId(name);
-            target.focus();
+            const element = byId(name);
+            (element.querySelector('input:checked') ?? element).focus();
         },
         showNotice,
         showLevel20Message,
@@ -63,91 +56,94 @@ function pageView() {
     };
 }
 
-// The characters a number field lets through, as the model's key handler decides; an edit that
-// loses some of them goes in without them.
-function filterTyped(form, field, event) {
-    if (event.inputType !== 'insertText' || event.data === null) {
-        return; // pastes, drops, deletions and undo are not typing
-    }
-    const kept = [...event.data].filter((character) => form.keyPress(field.id, character.codePointAt(0)) !== 0);
-    if (kept.length === [...event.data].length) {
-        return;
-    }
-    event.preventDefault();
-    if (kept.length > 0) {
-        field.setRangeText(kept.join(''), field.selectionStart, field.selectionEnd, 'end');
-        field.dispatchEvent(new Event('input', { bubbles: true }));
-    }
+// Key strokes reach the model as the characters they type, by the engine's rule; a stroke whose
+// character the model discards does nothing here. In a field, a stroke that types its own key's
+// character comes back as text on its way in, where every keyboard's typing is judged (below).
+function reportKeys(engine, form, element) {
+    const takesText = element instanceof HTMLInputElement;
+    element.addEventListener('keydown', (event) => {
+        const typed = engine.typedCharacter(event.key, event.ctrlKey, event.altKey);
+        if (typed === null || (takesText && typed === event.key.codePointAt(0))) {
+            return;
+        }
+        const focused = document.activeElement;
+        // A stroke that moved the focus is done: kept, it would act again where the focus went
+        // (Enter would open a list there).
+        if (form.keyTyped(element.id, typed) === 0 || document.activeElement !== focused) {
+            event.preventDefault();
+        }
+    });
 }
 
-// Keys that type a control character: Enter, and the Ctrl shortcuts the desktop's filter sees as
-// control characters (Ctrl+C, Ctrl+V...). Returns null for keys that type nothing of the kind.
-function controlCharacter(event) {
-    if (event.key === 'Enter') {
-        return ENTER;
-    }
-    if (event.key === 'Backspace') {
-        return BACKSPACE;
-    }
-    if (event.ctrlKey && !event.altKey && !event.metaKey && /^[a-z]$/i.test(event.key)) {
-        return event.key.toLowerCase().charCodeAt(0) - 96;
-    }
-    return null;
+// Typed text, from a keyboard, a phone's or an input method, goes in as what the model leaves of
+// each character. Pastes, drops, deletions and undo are not typing.
+function filterTyping(engine, form, field) {
+    field.addEventListener('beforeinput', (event) => {
+        if (event.inputType !== 'insertText' || event.data === null) {
+            return;
+        }
+        const left = [...event.data].map((character) => {
+            const typed = engine.typedCharacter(character, false, false);
+            const kept = typed === null ? 0 : form.keyTyped(field.id, typed);
+            return kept === 0 ? '' : String.fromCodePoint(kept);
+        }).join('');
+        if (left === event.data) {
+            return;
+        }
+        event.preventDefault();
+        if (left !== '') {
+            field.setRangeText(left, field.selectionStart, field.selectionEnd, 'end');
+            field.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+    });
 }
+
+const BIND_KIND = {
+    SpeedButton(engine, form, button) {
+        button.addEventListener('click', () => form.clicked(button.id));
+    },
+    RadioGroup(engine, form, group) {
+        for (const item of group.querySelectorAll('input[type="radio"]')) {
+            item.addEventListener('change', () => form.chosen(group.id, Number(item.value)));
+        }
+    },
+    ComboBox(engine, form, list) {
+        // A choice by pointer, arrows or typed search.
+        list.addEventListener('change', () => form.chosen(list.id, list.selectedIndex));
+        reportKeys(engine, form, list);
+        list.addEventListener('keydown', (event) => {
+            // Shortening the search reports the choice it keeps, as the desktop's list does.
+            if (event.key === 'Backspace') {
+                event.preventDefault();
+                form.chosen(list.id, list.selectedIndex);
+            }
+        });
+    },
+    Edit(engine, form, field) {
+        if (field.readOnly) {
+            return; // the model's own to write
+        }
+        // The selection, or the bare caret, an edit replaces: the model cuts a paste too long for
+        // the field at the end of what came in.
+        let replaced = null;
+        field.addEventListener('beforeinput', () => {
+            replaced = { from: field.selectionStart, to: field.selectionEnd };
+        });
+        reportKeys(engine, form, field);
+        filterTyping(engine, form, field);
+        // Every change of the text, the model cutting what goes past the field's limit.
+        field.addEventListener('input', () => {
+            form.edited(field.id, field.value, replaced);
+            replaced = null;
+        });
+    },
+};
 
 export function bindForm(engine) {
     const form = new engine.Form(pageView());
-
-    for (const field of XP_FIELDS) {
-        byId(field).maxLength = engine.xpMaxLength;
+    for (const element of document.querySelectorAll('main [data-kind]')) {
+        BIND_KIND[element.dataset.kind]?.(engine, form, element);
     }
-    for (const field of BONUS_FIELDS) {
-        byId(field).maxLength = engine.bonusMaxLength;
-    }
-
-    for (const radio of document.querySelectorAll('input[name="RG2Tipo"]')) {
-        radio.addEventListener('change', () => form.typeChosen(Number(radio.value)));
-    }
-
-    for (const name of LISTS) {
-        const list = byId(name);
-        // A choice by pointer, arrows or typed search.
-        list.addEventListener('change', () => form.classChosen(name, list.selectedIndex));
-        list.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter') {
-                event.preventDefault();
-                form.keyPress(name, ENTER);
-            } else if (event.key === 'Backspace') {
-                // Shortening the search reports the choice it keeps, as the desktop's list does.
-                event.preventDefault();
-                form.classChosen(name, list.selectedIndex);
-            }
-        });
-    }
-
-    for (const name of [...XP_FIELDS, ...BONUS_FIELDS]) {
-        const field = byId(name);
-        field.addEventListener('beforeinput', (event) => filterTyped(form, field, event));
-        field.addEventListener('input', () => form.textEdited(name, field.value));
-        field.addEventListener('keydown', (event) => {
-            const character = controlCharacter(event);
-            if (character === null || character === BACKSPACE) {
-                return; // editing keys work as in any field
-            }
-            // Enter does nothing more in a field; kept, it would reach the element the focus moved
-            // to (and open a list there).
-            if (form.keyPress(name, character) === 0 || character === ENTER) {
-                event.preventDefault();
-            }
-        });
-    }
-
-    byId('BtnConverter').addEventListener('click', () => form.converterClick());
-    byId('BtnLimpar').addEventListener('click', () => form.limparClick());
-    byId('BtnSobre').addEventListener('click', () => form.sobreClick());
-    byId('SBAjuda').addEventListener('click', () => form.ajudaClick());
-    byId('SBFechar').addEventListener('click', () => form.fecharClick());
-
-    form.formCreate();
+    form.created();
     return form;
 }

@@ -3,9 +3,11 @@ import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
 
-// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it.
-const WIDTH = 405;
-const HEIGHT = 399;
+// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it. Its
+// size is the design's, which the build gave its style.
+const mainWindow = getComputedStyle(document.querySelector('main'));
+const WIDTH = parseFloat(mainWindow.getPropertyValue('--largura'));
+const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
 
 let applied = 1; // the style sheet's own --escala
 

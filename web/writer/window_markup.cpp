@@ -1,0 +1,371 @@
+#include "window_markup.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "about_window.h"
+#include "design_names.h"
+#include "main_window.h"
+#include "notice_window.h"
+#include "pictures.h"
+#include "standard_boxes.h"
+
+namespace verolune::web {
+
+namespace {
+
+using namespace design;
+
+// The main window is the page's main content; the others open over it as modal boxes.
+constexpr std::array<const WindowDesign*, 3> kWindows{&kMainWindow, &kNoticeWindow, &kAboutWindow};
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (const char character : text) {
+        switch (character) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += character;
+        }
+    }
+    return out;
+}
+
+std::string attribute(std::string_view name, std::string_view value)
+{
+    return " " + std::string(name) + "=\"" + escaped(value) + "\"";
+}
+
+std::string px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+std::string placed(const Rect& rect)
+{
+    return "left:" + px(rect.left) + ";top:" + px(rect.top) + ";width:" + px(rect.width) + ";height:" + px(rect.height)
+        + ";";
+}
+
+// The page's colours for the design's; empty for none of the component's own.
+std::string_view colourValue(Colour colour)
+{
+    switch (colour) {
+    case Colour::White:
+        return "#fff";
+    case Colour::Black:
+        return "#000";
+    case Colour::ButtonFace:
+        return "var(--face)";
+    case Colour::WindowText:
+        return "var(--texto)";
+    case Colour::Inherited:
+    case Colour::Transparent:
+        break;
+    }
+    return {};
+}
+
+// The declarations for what a font changes of the one it inherits.
+std::string fontStyle(const Font& font, const Font& inherited)
+{
+    std::string style;
+    if (font.face != inherited.face) {
+        style += font.face == Typeface::Serif ? "font-family:var(--serif);" : "font-family:var(--sans);";
+    }
+    if (font.height != inherited.height) {
+        style += "font-size:" + px(font.height) + ";";
+    }
+    if (font.bold != inherited.bold) {
+        style += font.bold ? "font-weight:bold;" : "font-weight:normal;";
+    }
+    if (font.italic != inherited.italic) {
+        style += font.italic ? "font-style:italic;" : "font-style:normal;";
+    }
+    if (font.underline != inherited.underline) {
+        style += font.underline ? "text-decoration:underline;" : "text-decoration:none;";
+    }
+    if (const std::string_view colour = colourValue(font.colour); !colour.empty()) {
+        style += "color:" + std::string(colour) + ";";
+    }
+    return style;
+}
+
+std::string rule(std::string_view selector, std::string_view declarations)
+{
+    return declarations.empty() ? std::string() : std::string(selector) + "{" + std::string(declarations) + "}\n";
+}
+
+const PictureDesign& pictureNamed(std::string_view name)
+{
+    for (const PictureDesign& picture : kPictures) {
+        if (picture.name == name) {
+            return picture;
+        }
+    }
+    throw std::runtime_error("no picture named " + std::string(name));
+}
+
+// The page takes its tab order from the order of its elements, which is the order the design
+// creates them in (and paints them in, among siblings): the two must agree.
+void checkTabOrder(const WindowDesign& window)
+{
+    const auto components = window.components;
+    for (std::size_t first = 0; first < components.size(); ++first) {
+        for (std::size_t later = first + 1; later < components.size(); ++later) {
+            const ComponentDesign& a = components[first];
+            const ComponentDesign& b = components[later];
+            if (a.parent == b.parent && a.tabOrder >= 0 && b.tabOrder >= 0 && b.tabOrder <= a.tabOrder) {
+                throw std::runtime_error(std::string(window.name) + ": " + std::string(b.name) + " comes after "
+                    + std::string(a.name) + " but not in the tab order");
+            }
+        }
+    }
+}
+
+class WindowWriter {
+public:
+    WindowWriter(const WindowDesign& window, const std::set<std::string>& jpegPictures)
+        : window_(window)
+        , main_(&window == kWindows.front())
+        , jpegPictures_(jpegPictures)
+    {
+        checkTabOrder(window);
+    }
+
+    void write(const Frames& frames, PageWindows& page)
+    {
+        const std::string name(window_.name);
+        const std::string label = attribute("aria-label", window_.caption);
+        const bool titled = window_.border == Border::Single;
+        std::string client;
+        if (main_) {
+            page.markup += "<main id=\"" + name + "\" class=\"client\"" + label + ">\n";
+            client = "#" + name;
+        } else {
+            page.markup
+                += "<dialog id=\"" + name + "\"" + attribute("data-border", titled ? "single" : "none") + label + ">\n";
+            if (titled) {
+                page.markup += "  <div class=\"caption\"><span>" + escaped(window_.caption) + "</span>"
+                    + frames.closeBox + "</div>\n";
+            }
+            page.markup += "  <div class=\"client\">\n";
+            client = "#" + name + ">.client";
+        }
+        // The client's size also goes to the page's scripts, as custom properties.
+        const std::string size
+            = "--largura:" + px(window_.client.width) + ";--altura:" + px(window_.client.height) + ";";
+        std::string look = fontStyle(window_.font, Font{});
+        if (const std::string_view colour = colourValue(window_.colour); !colour.empty()) {
+            look += "background:" + std::string(colour) + ";";
+        }
+        if (main_) {
+            page.style += rule(client, size + look);
+        } else {
+            page.style += rule("#" + name, size) + rule(client, look);
+        }
+
+        writeChildren({}, main_ ? "  " : "    ");
+        page.markup += markup_;
+        page.style += style_;
+        page.markup += main_ ? "</main>\n" : "  </div>\n</dialog>\n";
+    }
+
+private:
+    void writeChildren(std::string_view parent, const std::string& indent)
+    {
+        for (const ComponentDesign& component : window_.components) {
+            if (component.parent == parent) {
+                writeComponent(component, indent);
+            }
+        }
+    }
+
+    // A secondary window's component whose name another window also uses takes its window's name
+    // after it, without the designer's "Frm": Label1Aviso.
+    std::string idOf(const ComponentDesign& component) const
+    {
+        const std::string name(component.name);
+        if (main_) {
+            return name;
+        }
+        for (const WindowDesign* other : kWindows) {
+            if (other != &window_ && other->find(component.name) != nullptr) {
+                std::string_view window = window_.name;
+                if (window.starts_with("Frm")) {
+                    window.remove_prefix(3);
+                }
+                return name + std::string(window);
+            }
+        }
+        return name;
+    }
+
+    // What every element of a component carries: its name, its kind, its hint, what a screen reader
+    // says of it, and whether it starts disabled.
+    std::string commonAttributes(const ComponentDesign& component, const std::string& id, bool formElement) const
+    {
+        std::string attributes = attribute("id", id) + attribute("data-kind", kindName(component.kind));
+        if (id != component.name) {
+            attributes += attribute("data-name", component.name);
+        }
+        if (!component.hint.empty()) {
+            attributes += attribute("title", component.hint);
+        }
+        const Accessible& accessible = component.accessible;
+        if (!accessible.name.empty()) {
+            attributes += attribute("aria-label", accessible.name);
+        }
+        // Without one of its own, the description is the hint, which the title already gives.
+        if (!accessible.description.empty() && accessible.description != component.hint) {
+            attributes += attribute("aria-description", accessible.description);
+        }
+        if (accessible.hidden) {
+            attributes += attribute("aria-hidden", "true");
+        }
+        if (!component.enabled) {
+            attributes += formElement ? " disabled" : " class=\"disabled\"";
+        }
+        return attributes;
+    }
+
+    // An element the keyboard reaches that the design takes no focus on.
+    static std::string untabbed(const ComponentDesign& component)
+    {
+        return component.tabOrder < 0 ? " tabindex=\"-1\"" : "";
+    }
+
+    void writeComponent(const ComponentDesign& component, const std::string& indent)
+    {
+        const std::string id = idOf(component);
+        const std::string text = escaped(shownText(component.text));
+        std::string style = placed(component.rect);
+        switch (component.kind) {
+        case Kind::Image:
+            markup_ += indent + "<img" + commonAttributes(component, id, false) + picture(component) + ">\n";
+            break;
+        case Kind::SpeedButton:
+            markup_ += indent + "<button type=\"button\"" + commonAttributes(component, id, true) + untabbed(component)
+                + ">" + text + "</button>\n";
+            break;
+        case Kind::GroupBox:
+        case Kind::RadioGroup:
+            markup_ += indent + "<fieldset" + commonAttributes(component, id, true) + ">\n";
+            markup_ += indent + "  <legend>" + text + "</legend>\n";
+            if (component.kind == Kind::RadioGroup) {
+                writeRadioItems(component, id, indent + "  ");
+            }
+            writeChildren(component.name, indent + "  ");
+            markup_ += indent + "</fieldset>\n";
+            // The group's font is its caption's: what it holds takes the window's.
+            style_ += rule("#" + id + ">legend", fontStyle(component.font, window_.font));
+            break;
+        case Kind::Label:
+            markup_ += indent + "<span" + commonAttributes(component, id, false)
+                + (component.wordWrap ? " data-wrap" : "") + ">" + text + "</span>\n";
+            break;
+        case Kind::Edit:
+            // Every field of these windows holds a number.
+            markup_ += indent + "<input" + commonAttributes(component, id, true)
+                + (component.text.empty() ? "" : attribute("value", shownText(component.text)))
+                + (component.readOnly ? " readonly" : " inputmode=\"numeric\" autocomplete=\"off\"")
+                + untabbed(component) + ">\n";
+            break;
+        case Kind::ComboBox:
+            markup_
+                += indent + "<select" + commonAttributes(component, id, true) + untabbed(component) + "></select>\n";
+            break;
+        }
+        if (component.kind != Kind::GroupBox && component.kind != Kind::RadioGroup) {
+            style += fontStyle(component.font, window_.font);
+        }
+        // Fields take their grounds from their look, which changes when they are disabled.
+        const bool field = component.kind == Kind::Edit || component.kind == Kind::ComboBox;
+        if (const std::string_view colour = colourValue(component.colour); !colour.empty() && !field) {
+            style += "background:" + std::string(colour) + ";";
+        }
+        if (component.cursor == Cursor::HandPoint) {
+            style += "cursor:pointer;";
+        }
+        if (component.alignment == Alignment::Centre) {
+            style += "text-align:center;";
+        }
+        style_ += rule("#" + id, style);
+    }
+
+    // The main window's artwork waits for the page's scripts (js/main.js); the boxes' pictures load
+    // lazily, as they are not seen at first.
+    std::string picture(const ComponentDesign& component) const
+    {
+        const PictureDesign& picture = pictureNamed(component.picture);
+        const std::string name = "art/" + std::string(picture.name);
+        const std::string type = jpegPictures_.contains(std::string(picture.name)) ? ".jpg" : ".png";
+        const std::string source = name + type;
+        const std::string sources = source + " 1x, " + name + "@2x" + type + " 2x";
+        const std::string prefix = main_ ? "data-" : "";
+        std::string attributes = attribute(prefix + "src", source) + attribute(prefix + "srcset", sources);
+        attributes += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);
+        attributes += attribute("width", std::to_string(picture.drawn.width))
+            + attribute("height", std::to_string(picture.drawn.height));
+        if (!main_) {
+            attributes += " loading=\"lazy\"";
+        }
+        return attributes;
+    }
+
+    // The items stand in columns of equal width under the caption, as the desktop lays them out.
+    void writeRadioItems(const ComponentDesign& group, const std::string& id, const std::string& indent)
+    {
+        const int columnWidth = (group.rect.width - 16) / group.columns;
+        for (std::size_t index = 0; index < group.items.size(); ++index) {
+            const std::string item(group.items[index]);
+            const int column = static_cast<int>(index) % group.columns;
+            markup_ += indent + "<label" + attribute("id", id + item) + "><input type=\"radio\"" + attribute("name", id)
+                + attribute("value", std::to_string(index))
+                + (static_cast<int>(index) == group.itemIndex ? " checked" : "") + untabbed(group) + "> "
+                + escaped(item) + "</label>\n";
+            style_ += rule("#" + id + item, placed({8 + column * columnWidth, 17, columnWidth - 4, 19}));
+        }
+    }
+
+    const WindowDesign& window_;
+    bool main_;
+    const std::set<std::string>& jpegPictures_;
+    std::string markup_;
+    std::string style_;
+};
+
+std::string messageBox(std::string_view box, std::string_view caption, const std::string& body)
+{
+    return "<dialog class=\"message-box\"" + attribute("data-box", box) + attribute("aria-label", caption)
+        + ">\n  <div class=\"caption\">" + escaped(caption) + "</div>\n  " + body + "\n</dialog>\n";
+}
+
+} // namespace
+
+PageWindows writeWindows(const Frames& frames, const std::set<std::string>& jpegPictures)
+{
+    PageWindows page;
+    page.title = escaped(kMainWindow.caption);
+    for (const WindowDesign* window : kWindows) {
+        WindowWriter(*window, jpegPictures).write(frames, page);
+    }
+    page.markup += messageBox("information", kInformationCaption, frames.informationBox);
+    page.markup += messageBox("error", kErrorReportCaption, frames.errorBox);
+    return page;
+}
+
+} // namespace verolune::web
