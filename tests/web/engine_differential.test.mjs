@@ -11,23 +11,10 @@ import { repoPath } from './paths.mjs';
 const require = createRequire(import.meta.url);
 const CASES = Number(process.env.VEROLUNE_DIFFERENTIAL_CASES ?? 100000);
 
-const CLASSES = ['Bardo', 'Clérigo', 'Druida', 'Guerreiro', 'Ladrão', 'Mago', 'Paladino', 'Ranger'];
-const TABLE_OF_CLASS = {
-    Bardo: [0, 1250, 2500, 5000, 10000, 20000, 40000, 70000, 110000, 160000, 220000, 440000, 660000, 880000,
-        1100000, 1320000, 1540000, 1760000, 1980000, 2200000],
-    Clérigo: [0, 1500, 3000, 6000, 13000, 27500, 55000, 110000, 225000, 450000, 675000, 900000, 1125000, 1350000,
-        1575000, 1800000, 2025000, 2250000, 2475000, 2700000],
-    Druida: [0, 2000, 4000, 7500, 12500, 20000, 35000, 60000, 90000, 125000, 200000, 300000, 750000, 1500000,
-        3000000, 3500000, 500000, 1000000, 1500000, 2000000],
-    Guerreiro: [0, 2000, 4000, 8000, 16000, 32000, 64000, 125000, 250000, 500000, 750000, 1000000, 1250000,
-        1500000, 1750000, 2000000, 2250000, 2500000, 2750000, 3000000],
-    Mago: [0, 2500, 5000, 10000, 20000, 40000, 60000, 90000, 135000, 250000, 375000, 750000, 1125000, 1500000,
-        1875000, 2250000, 2625000, 3000000, 3375000, 3750000],
-    Paladino: [0, 2250, 4500, 9000, 18000, 36000, 75000, 150000, 300000, 600000, 900000, 1200000, 1500000,
-        1800000, 2100000, 2400000, 2700000, 3000000, 3300000, 3600000],
-};
-TABLE_OF_CLASS.Ladrão = TABLE_OF_CLASS.Bardo;
-TABLE_OF_CLASS.Ranger = TABLE_OF_CLASS.Paladino;
+// The engine's own class names and tables, so the characters follow any change to the rules.
+const engine = require(repoPath('build-web/node/verolune-engine.cjs'))();
+const CLASSES = engine.classNames();
+const TABLE_OF_CLASS = Object.fromEntries(CLASSES.map((name) => [name, engine.xpTable(name)]));
 
 // A small seeded generator (mulberry32), so a failing case can be found again from its seed.
 function generator(seed) {
@@ -117,7 +104,6 @@ function convertNatively(characters) {
 }
 
 test(`the WebAssembly engine converts ${CASES} random characters as the native engine does`, () => {
-    const engine = require(repoPath('build-web/node/verolune-engine.cjs'))();
     const seed = Number(process.env.VEROLUNE_DIFFERENTIAL_SEED ?? 20240601);
     const random = generator(seed);
     const characters = Array.from({ length: CASES }, () => randomCharacter(random));

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launchBrowser } from './browser.mjs';
+import { openPage as openPageIn, paste, value } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
 import { serveSite } from './site_server.mjs';
 
@@ -21,19 +22,8 @@ after(async () => {
     await server?.close();
 });
 
-// A fresh page, ready for input; page errors fail the test that caused them.
-async function openPage(viewport = { width: 480, height: 440 }, context = browser) {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.errors = errors;
-    await page.setViewport(viewport);
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
-    return page;
-}
+const openPage = (viewport, context = browser) => openPageIn(context, server.url, viewport);
 
-const value = (page, id) => page.$eval(`#${id}`, (element) => element.value);
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.name);
 const openDialog = (page) =>
     page.evaluate(() => {
@@ -120,6 +110,28 @@ describe('the main window', () => {
         await page.close();
     });
 
+    test('a paste over a selection is cut at the end of what came in, however it ends', async () => {
+        const page = await openPage();
+        await page.focus('#Edt2Bo1');
+        await page.$eval('#Edt2Bo1', (field) => field.select());
+        await page.keyboard.type('10');
+        await paste(page, '#Edt2Bo1', '5\t0');
+        // The texts alone would take the pasted 0 for the one the field held.
+        assert.equal(await value(page, 'Edt2Bo1'), '5\t');
+        await page.close();
+    });
+
+    test('text typed with no key strokes (a phone\'s keyboard, an input method) meets the same filter', async () => {
+        const page = await openPage();
+        await page.focus('#Edt2Xp1');
+        for (const character of ['7', 'x', '½', '8']) {
+            await page.keyboard.sendCharacter(character);
+        }
+        assert.equal(await value(page, 'Edt2Xp1'), '78');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
     test('Enter walks along a row and down to the next enabled one', async () => {
         const page = await openPage();
         await page.focus('#Edt2Bo1');
@@ -168,17 +180,6 @@ describe('the main window', () => {
         await page.close();
     });
 });
-
-// A paste as the clipboard brings it: Shift+Insert with text on the clipboard.
-async function paste(page, selector, text) {
-    await page.browserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-sanitized-write']);
-    await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
-    await page.focus(selector);
-    await page.$eval(selector, (field) => field.select());
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Insert', { commands: ['paste'] });
-    await page.keyboard.up('Shift');
-}
 
 describe('the boxes', () => {
     test('an empty field shows the notice, which closes only on its OK plaque', async () => {

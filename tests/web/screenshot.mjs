@@ -1,25 +1,73 @@
-// Pictures of the page at 1x, at 2x and on a 360-pixel-wide phone, for a look by eye:
-// node tests/web/screenshot.mjs OUTPUT_DIRECTORY
+// Pictures of the page at 1x, at 2x and on a 360-pixel-wide phone, and of each box it opens at 1x,
+// for a look by eye or a comparison with another build of the site:
+// node tests/web/screenshot.mjs OUTPUT_DIRECTORY [SITE_DIRECTORY]
 import { launchBrowser } from './browser.mjs';
 import { repoPath } from './paths.mjs';
 import { serveSite } from './site_server.mjs';
 
 const output = process.argv[2] ?? '.';
-const server = await serveSite(repoPath('build-web/site'));
+const server = await serveSite(process.argv[3] ?? repoPath('build-web/site'));
 const browser = await launchBrowser();
+
+async function open(viewport) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-pronto]', { timeout: 10000 }).catch(() => {});
+    return page;
+}
+
+// The open box, once its pictures are in.
+async function shootBox(page, name) {
+    await page.waitForSelector('dialog[open]');
+    await page.waitForFunction(() => [...document.querySelectorAll('dialog[open] img')].every((image) => image.complete));
+    await page.screenshot({ path: `${output}/${name}.png` });
+}
+
+async function closeBox(page) {
+    await page.$eval('dialog[open]', (dialog) => dialog.close());
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+}
+
+async function paste(page, selector, text) {
+    await page.browserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-sanitized-write']);
+    await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
+    await page.focus(selector);
+    await page.$eval(selector, (field) => field.select());
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Insert', { commands: ['paste'] });
+    await page.keyboard.up('Shift');
+}
+
 try {
     for (const [name, viewport] of [
         ['web-1x', { width: 480, height: 440, deviceScaleFactor: 1 }],
         ['web-2x', { width: 480, height: 440, deviceScaleFactor: 2 }],
         ['web-360', { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
     ]) {
-        const page = await browser.newPage();
-        await page.setViewport(viewport);
-        await page.goto(server.url, { waitUntil: 'load' });
-        await page.waitForSelector('html[data-pronto]', { timeout: 10000 }).catch(() => {});
+        const page = await open(viewport);
         await page.screenshot({ path: `${output}/${name}.png` });
         await page.close();
     }
+
+    // Tall enough for the about window.
+    const page = await open({ width: 640, height: 560, deviceScaleFactor: 1 });
+    await page.click('#BtnConverter');
+    await shootBox(page, 'notice-1x');
+    await closeBox(page);
+    await page.click('#BtnSobre');
+    await shootBox(page, 'about-1x');
+    await closeBox(page);
+    await page.select('#CB2Cla1', 'Guerreiro');
+    await paste(page, '#Edt2Xp1', '3000000');
+    await page.click('#BtnConverter');
+    await shootBox(page, 'information-1x');
+    await closeBox(page);
+    await paste(page, '#Edt2Xp1', '12a');
+    await page.click('#BtnConverter');
+    await shootBox(page, 'error-1x');
+    await closeBox(page);
+    await page.close();
 } finally {
     await browser.close();
     await server.close();
