@@ -2,6 +2,7 @@
 // for a look by eye or a comparison with another build of the site:
 // node tests/web/screenshot.mjs OUTPUT_DIRECTORY [SITE_DIRECTORY]
 import { launchBrowser } from './browser.mjs';
+import { paste } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
 import { serveSite } from './site_server.mjs';
 
@@ -27,16 +28,6 @@ async function shootBox(page, name) {
 async function closeBox(page) {
     await page.$eval('dialog[open]', (dialog) => dialog.close());
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-}
-
-async function paste(page, selector, text) {
-    await page.browserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-sanitized-write']);
-    await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
-    await page.focus(selector);
-    await page.$eval(selector, (field) => field.select());
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Insert', { commands: ['paste'] });
-    await page.keyboard.up('Shift');
 }
 
 try {
