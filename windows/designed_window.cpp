@@ -1,6 +1,8 @@
 #include "designed_window.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -67,12 +69,98 @@ void applyFont(QWidget* widget, const ComponentDesign& component, QPalette::Colo
     }
 }
 
+// Dynamic properties: set on the windows built here, and on the components their design hides
+// from screen readers.
+constexpr char kDesignedWindow[] = "verolune_designedWindow";
+constexpr char kHiddenFromReaders[] = "verolune_hiddenFromReaders";
+
+// A designed window as readers meet it: Qt's own interface, less the components the design hides.
+// Qt hands every child widget to the reader, which announced the pictures as unnamed images.
+class DesignedWindowAccessible final : public QAccessibleWidget {
+public:
+    // A dialog is one to readers as in Qt's own interface; the main window is a frame, where Qt
+    // makes any other top-level widget a filler, whose title and activation readers pass over.
+    explicit DesignedWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, qobject_cast<QDialog*>(window) ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(readable().size()); }
+
+    QAccessibleInterface* child(int index) const override { return readable().value(index); }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QList<QAccessibleInterface*> children = readable();
+        const auto found = std::ranges::find(children, child);
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    }
+
+private:
+    QList<QAccessibleInterface*> readable() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+            QAccessibleInterface* child = QAccessibleWidget::child(index);
+            if (child && !child->object()->property(kHiddenFromReaders).toBool()) {
+                children.append(child);
+            }
+        }
+        return children;
+    }
+};
+
+// What is left of a hidden component for a reader that meets it anyway, through an event Qt sends
+// for it (shown, say): nothing to announce.
+class HiddenAccessible final : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::NoRole)
+    {
+    }
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+// Qt asks the factories installed last first, for each class from the object's own up: this one,
+// installed after the application's, answers before Qt makes its interface for a label or a dialog.
+QAccessibleInterface* designedAccessible(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) {
+        return nullptr;
+    }
+    if (widget->property(kHiddenFromReaders).toBool()) {
+        return new HiddenAccessible(widget);
+    }
+    if (widget->property(kDesignedWindow).toBool()) {
+        return new DesignedWindowAccessible(widget);
+    }
+    return nullptr;
+}
+
 void applyHintAndSpeech(QWidget* widget, const ComponentDesign& component)
 {
     if (!component.hint.empty()) {
         widget->setToolTip(qt(component.hint));
     }
-    const std::string_view spoken = component.accessible.name;
+    if (component.accessible.hidden) {
+        return;
+    }
+    // Empty in the design: the component's own text, which Qt finds by itself, save for a group:
+    // Qt names whatever stands in a group box by the box's title, a group within a group too.
+    std::string spoken(component.accessible.name);
+    if (spoken.empty() && (component.kind == Kind::GroupBox || component.kind == Kind::RadioGroup)) {
+        spoken = shownText(component.text);
+    }
     if (!spoken.empty()) {
         widget->setAccessibleName(qt(spoken));
     }
@@ -180,6 +268,10 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
     : window_(window)
     , design_(design)
 {
+    // Before anything asks for the window's interface: Qt keeps the first one made. The call
+    // adds the factory once, and again after an application object is gone, which empties the list.
+    QAccessible::installFactory(designedAccessible);
+    window.setProperty(kDesignedWindow, true);
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | frameHints(design.border));
     window.setObjectName(qt(design.name));
     window.setWindowTitle(qt(design.caption));
@@ -193,6 +285,9 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
     for (const ComponentDesign& component : design.components) {
         QWidget* parent = component.parent.empty() ? &window : widget(component.parent);
         Q_ASSERT_X(parent, "DesignedWindow", "a parent comes before its components");
+        // Only the window's interface leaves hidden components out; a group's is Qt's own.
+        Q_ASSERT_X(!component.accessible.hidden || component.parent.empty(), "DesignedWindow",
+            "a component hidden from readers stands on the window itself");
         widgets_.push_back(make(component, parent));
     }
 }
@@ -225,6 +320,10 @@ QWidget* DesignedWindow::make(const ComponentDesign& component, QWidget* parent)
     case Kind::ComboBox:
         made = makeList(component, parent);
         break;
+    }
+    if (component.accessible.hidden) {
+        // First, before a change to the widget has Qt make its interface: Qt keeps the first one.
+        made->setProperty(kHiddenFromReaders, true);
     }
     made->setObjectName(qt(component.name));
     made->setGeometry(qt(component.rect));
