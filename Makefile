@@ -5,7 +5,7 @@
 #   make check   everything CI runs
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test check check-build check-tests test-sanitize test-m32 fuzz-build fuzz-timed \
+.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 fuzz-build fuzz-timed \
         fuzz lint bench check-art art package test-install check-install web web-serve web-npm test-web bench-web \
         format clean
 
@@ -40,6 +40,7 @@ test:
 check:
 	@tools/install-deps check
 	@$(MAKE) --no-print-directory check-tests
+	@$(MAKE) --no-print-directory test-a11y
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory test-m32
 	@$(MAKE) --no-print-directory fuzz-timed
@@ -55,6 +56,12 @@ check-build:
 check-tests: check-build
 	ctest --preset ci
 	@$(call differential_ran,build-ci)
+
+# The windows as a screen reader meets them, through AT-SPI on a private X server and session bus:
+# the tests of label a11y in the ci build, which the presets leave out.
+test-a11y: check-build
+	@tools/install-deps check
+	ctest --test-dir build-ci -L a11y --no-tests=error --output-on-failure
 
 test-sanitize:
 	@tools/install-deps check
