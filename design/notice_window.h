@@ -37,7 +37,8 @@ inline constexpr ComponentDesign kNoticeComponents[] = {
 
 inline constexpr WindowDesign kNoticeWindow{
     .name = "FrmAviso",
-    .caption = "FrmAviso",
+    .caption = "FrmAviso", // the designer's default, never shown: the window has no title bar
+    .spokenName = "Aviso",
     .client = {358, 132},
     .placement = Placement::ScreenOffset,
     .offset = {398, 284},

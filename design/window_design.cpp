@@ -13,6 +13,15 @@ std::string_view handlerName(Handler handler)
     return index < names.size() ? names[index] : std::string_view();
 }
 
+Rect radioItemRect(const ComponentDesign& group, std::size_t index)
+{
+    const int columns = group.columns > 0 ? group.columns : 1;
+    const int columnWidth = (group.rect.width - 16) / columns;
+    const int column = static_cast<int>(index) % columns;
+    const int row = static_cast<int>(index) / columns;
+    return {8 + column * columnWidth, 17 + row * 19, columnWidth - 4, 19};
+}
+
 std::string shownText(std::string_view text)
 {
     std::string shown;

@@ -145,6 +145,9 @@ enum class Placement {
 struct WindowDesign {
     std::string_view name;
     std::string_view caption;
+    // What a screen reader calls the window, where the caption is no word for it; empty: the
+    // caption.
+    std::string_view spokenName;
     Size client;
     Border border = Border::None;
     Placement placement = Placement::DesktopCentre;
@@ -174,6 +177,10 @@ struct PictureDesign {
     Size stored;
     Size drawn;
 };
+
+// Where a radio group's item stands inside the group: in columns of equal width under the caption,
+// filling each row before the next, as the classic radio group lays them out.
+Rect radioItemRect(const ComponentDesign& group, std::size_t index);
 
 // The text as it shows: the designer's "&&" becomes one "&".
 std::string shownText(std::string_view text);

@@ -206,18 +206,15 @@ QGroupBox* makeGroup(const ComponentDesign& component, QWidget* parent)
     return group;
 }
 
-// The items stand in columns of equal width under the caption.
 QGroupBox* makeRadioGroup(const ComponentDesign& component, QWidget* parent, QButtonGroup*& items)
 {
     QGroupBox* group = makeGroup(component, parent);
     items = new QButtonGroup(group);
-    const int columnWidth = (component.rect.width - 16) / component.columns;
     for (std::size_t index = 0; index < component.items.size(); ++index) {
         const QString text = qt(component.items[index]);
         auto* item = new QRadioButton(text, group);
         item->setObjectName(qt(component.name) + text);
-        const int column = static_cast<int>(index) % component.columns;
-        item->setGeometry(8 + column * columnWidth, 17, columnWidth - 4, 19);
+        item->setGeometry(qt(radioItemRect(component, index)));
         items->addButton(item, static_cast<int>(index));
     }
     if (QAbstractButton* chosen = items->button(component.itemIndex)) {
@@ -275,6 +272,9 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | frameHints(design.border));
     window.setObjectName(qt(design.name));
     window.setWindowTitle(qt(design.caption));
+    if (!design.spokenName.empty()) {
+        window.setAccessibleName(qt(design.spokenName));
+    }
     window.setFixedSize(design.client.width, design.client.height);
     window.setFont(qt(design.font));
     FormStyle::useDrawnColours(&window);

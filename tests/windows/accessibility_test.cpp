@@ -154,6 +154,8 @@ private slots:
     void noticeOkPlaque()
     {
         TFrmAviso notice;
+        // Its caption is the designer's default name, never shown: a reader hears a word instead.
+        QCOMPARE(spoken(&notice, QAccessible::Name), QStringLiteral("Aviso"));
         QCOMPARE(spoken(notice.component("SBOk"), QAccessible::Name), QStringLiteral("OK"));
         QCOMPARE(spoken(notice.component("SBOk"), QAccessible::Description), QStringLiteral("Fechar o aviso"));
     }

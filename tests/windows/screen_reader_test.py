@@ -62,7 +62,7 @@ MAIN_WINDOW = [
     (2, "text", "Experiência", ""),
 ]
 NOTICE = [
-    (0, "dialog", "FrmAviso", ""),
+    (0, "dialog", "Aviso", ""),
     (1, "push button", "OK", "Fechar o aviso"),
     (1, "label", "Preencha todos os campos!!", ""),
 ]
@@ -317,10 +317,10 @@ def check(program):
         main_window = wait_for("the main window", lambda: window("Verolune"))
         report += differences("Main window", MAIN_WINDOW, main_window)
         press(main_window, "Converter")  # every field empty: the notice
-        notice = wait_for("the notice", lambda: window("FrmAviso"))
+        notice = wait_for("the notice", lambda: window("Aviso"))
         report += differences("Notice", NOTICE, notice)
         press(notice, "OK")
-        wait_for("the notice to close", lambda: window("FrmAviso") is None)
+        wait_for("the notice to close", lambda: window("Aviso") is None)
         press(main_window, "Sobre")
         report += differences("About box", ABOUT, wait_for("the about box", lambda: window("Sobre o Verolune")))
         if report:

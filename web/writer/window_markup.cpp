@@ -149,7 +149,8 @@ public:
     void write(const Frames& frames, PageWindows& page)
     {
         const std::string name(window_.name);
-        const std::string label = attribute("aria-label", window_.caption);
+        const std::string label
+            = attribute("aria-label", window_.spokenName.empty() ? window_.caption : window_.spokenName);
         const bool titled = window_.border == Border::Single;
         std::string client;
         if (main_) {
@@ -326,18 +327,15 @@ private:
         return attributes;
     }
 
-    // The items stand in columns of equal width under the caption, as the desktop lays them out.
     void writeRadioItems(const ComponentDesign& group, const std::string& id, const std::string& indent)
     {
-        const int columnWidth = (group.rect.width - 16) / group.columns;
         for (std::size_t index = 0; index < group.items.size(); ++index) {
             const std::string item(group.items[index]);
-            const int column = static_cast<int>(index) % group.columns;
             markup_ += indent + "<label" + attribute("id", id + item) + "><input type=\"radio\"" + attribute("name", id)
                 + attribute("value", std::to_string(index))
                 + (static_cast<int>(index) == group.itemIndex ? " checked" : "") + untabbed(group) + "> "
                 + escaped(item) + "</label>\n";
-            style_ += rule("#" + id + item, placed({8 + column * columnWidth, 17, columnWidth - 4, 19}));
+            style_ += rule("#" + id + item, placed(radioItemRect(group, index)));
         }
     }
 
