@@ -1,5 +1,6 @@
 // Texts a user can paste into the number fields (Shift+Insert bypasses the key filter): what the
-// field keeps of them, and what Convert then makes of a character whose other fields are valid.
+// field keeps of them, and what Convert then makes of a character whose other fields are valid;
+// and the table of pasted texts every face is held to.
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "UntPrincipal.h"
 #include "main_window_driver.h"
 #include "modal_watcher.h"
+#include "pasted_texts.h"
 #include "startup.h"
 
 using verolune::Component;
@@ -292,6 +294,29 @@ private slots:
         QCOMPARE(window_->field(Component::Edt3Niv)->text(), kCleanLevel);
         QCOMPARE(window_->conversionState().XPTotal, 0);
         QCOMPARE(window_->conversionState().NivelTotal, 0);
+    }
+
+    // The table every face is held to: what a field keeps of a text pasted over its whole text.
+    void sharedTableOfPastedTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        for (const PastedText& row : readPastedTexts()) {
+            QTest::newRow(row.name.c_str()) << QString::fromStdString(row.field) << QString::fromStdString(row.pasted)
+                                            << QString::fromStdString(row.kept);
+        }
+    }
+
+    void sharedTableOfPastedTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        const Component name = field == QLatin1String("xp") ? Component::Edt2Xp1 : Component::Edt2Bo1;
+        pasteInto(window_->field(name), pasted);
+        QCOMPARE(window_->field(name)->text(), kept);
+        QCOMPARE(QString::fromStdString(window_->form().text(name)), kept);
     }
 
 private:
