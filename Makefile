@@ -5,7 +5,7 @@
 #   make check   everything CI runs
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 fuzz-build fuzz-timed \
+.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine fuzz-build fuzz-timed \
         fuzz lint bench check-art art package test-install check-install web web-serve web-npm test-web bench-web \
         format clean
 
@@ -78,6 +78,23 @@ test-m32:
 	cmake --preset engine-m32 $$(build-m32/native-probe 2>/dev/null && echo -DCMAKE_CROSSCOMPILING_EMULATOR=)
 	cmake --build --preset engine-m32 --parallel $(JOBS)
 	ctest --preset engine-m32
+
+# The engine's tests as 32-bit Windows programs (MinGW-w64, linked statically), run under Wine in a
+# prefix of the build's own. A kernel that runs no 32-bit code at all (no 32-bit Linux program, so
+# no 32-bit Wine either) still builds them, then runs the same tests as 64-bit Windows programs
+# under wine64, where long double is the x87's 80-bit format too. Not yet part of `make check`.
+windows_tests = cmake --preset $(1) && cmake --build --preset $(1) --parallel $(JOBS) && ctest --preset $(1) \
+	&& { $(call differential_ran,build-$(1)); }
+test-windows-engine:
+	@tools/install-deps windows
+	cmake --preset windows-engine
+	cmake --build --preset windows-engine --parallel $(JOBS)
+	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
+	    $(call windows_tests,windows-engine); \
+	else \
+	    echo 'This kernel runs no 32-bit program: the tests run as 64-bit Windows programs' >&2; \
+	    $(call windows_tests,windows-engine-x64); \
+	fi
 
 # The libFuzzer targets, built with clang in build-fuzz/.
 fuzz-build:
@@ -172,4 +189,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-sanitize build-m32 build-fuzz build-art build-web tests/web/node_modules
+	rm -rf build build-ci build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-fuzz build-art \
+	    build-web tests/web/node_modules
