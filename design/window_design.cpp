@@ -1,17 +1,6 @@
 #include "window_design.h"
 
-#include <array>
-
 namespace verolune::design {
-
-std::string_view handlerName(Handler handler)
-{
-    static constexpr std::array<std::string_view, 15> names{"", "FormCreate", "FormShow", "RG2TipoClick",
-        "CB2Cla1Change", "CB2Cla2Change", "CB2Cla1KeyPress", "Edt2Xp1KeyPress", "Edt2Bo1KeyPress", "BtnConverterClick",
-        "BtnLimparClick", "BtnSobreClick", "SBAjudaClick", "SBFecharClick", "SBOkClick"};
-    const auto index = static_cast<std::size_t>(handler);
-    return index < names.size() ? names[index] : std::string_view();
-}
 
 Rect radioItemRect(const ComponentDesign& group, std::size_t index)
 {

@@ -88,8 +88,6 @@ enum class Handler {
     SBOkClick,
 };
 
-std::string_view handlerName(Handler handler);
-
 struct Events {
     Handler click = Handler::None;
     Handler change = Handler::None;
