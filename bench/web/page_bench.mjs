@@ -12,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 
 import { launchBrowser } from '../../tests/web/browser.mjs';
 import { repoPath } from '../../tests/web/paths.mjs';
-import { serveSite } from '../../tests/web/site_server.mjs';
+import { serveSite } from '../../web/server/site_server.mjs';
 
 const RUNS = Number(process.argv[2] ?? 31);
 

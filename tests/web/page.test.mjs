@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import { launchBrowser } from './browser.mjs';
 import { openPage as openPageIn, paste, value } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
-import { serveSite } from './site_server.mjs';
+import { serveSite } from '../../web/server/site_server.mjs';
 
 let server;
 let browser;

@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import { launchBrowser } from './browser.mjs';
 import { openPage, paste, value } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
-import { serveSite } from './site_server.mjs';
+import { serveSite } from '../../web/server/site_server.mjs';
 
 const require = createRequire(import.meta.url);
 const design = require(repoPath('build-web/node/verolune-engine.cjs'))().mainWindow();

@@ -4,7 +4,7 @@
 import { launchBrowser } from './browser.mjs';
 import { paste } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
-import { serveSite } from './site_server.mjs';
+import { serveSite } from '../../web/server/site_server.mjs';
 
 const output = process.argv[2] ?? '.';
 const server = await serveSite(process.argv[3] ?? repoPath('build-web/site'));
