@@ -1,5 +1,7 @@
 // The program icon, a sword over a red and grey ring: drawn from icon.svg at 48 pixels and up, and
-// at 32 and 16 as pixel art painted here from the same geometry.
+// at 32 and 16 as pixel art painted here from the same geometry. The web edition's manifest also
+// takes 192 and 512 pixels, plain and "maskable": on a ground that fills the square, which a phone
+// cuts to its own shape, with the drawing inside the circle every such shape keeps.
 #include <QSvgRenderer>
 #include <array>
 #include <cmath>
@@ -164,6 +166,25 @@ QImage renderIconPixel(int size)
     return out;
 }
 
+// The maskable icon's safe zone is the centred circle of 40 % of the side's radius; the drawing
+// reaches 152 of its 256 units from the centre (the sword's tip), so it is drawn at 0.66 of the side.
+QImage renderIconMaskable(QSvgRenderer& svg, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // The page's dark wood, a little lighter behind the ring.
+    QRadialGradient ground(QPointF(size * 0.45, size * 0.55), size * 0.75);
+    ground.setColorAt(0, QColor(0x5a, 0x42, 0x33));
+    ground.setColorAt(1, QColor(0x3b, 0x2b, 0x22));
+    p.fillRect(image.rect(), ground);
+    const double drawn = size * 0.66;
+    const double margin = (size - drawn) / 2;
+    svg.render(&p, QRectF(margin, margin, drawn, drawn));
+    p.end();
+    return image;
+}
+
 } // namespace
 
 bool writeIcons(const QDir& dir)
@@ -175,11 +196,15 @@ bool writeIcons(const QDir& dir)
     }
     bool ok = true;
     std::vector<QImage> forIco;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64, 128, 192, 256, 512}) {
         const QImage icon = size <= 32 ? renderIconPixel(size) : renderIconSmooth(svg, size);
         ok = savePng(icon, dir.filePath(QStringLiteral("verolune-%1.png").arg(size))) && ok;
         if (size <= 48)
             forIco.push_back(icon);
+    }
+    for (int size : {192, 512}) {
+        ok = savePng(renderIconMaskable(svg, size), dir.filePath(QStringLiteral("verolune-maskable-%1.png").arg(size)))
+            && ok;
     }
     return writeIco(dir.filePath(QStringLiteral("verolune.ico")), forIco) && ok;
 }
