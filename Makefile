@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine fuzz-build fuzz-timed \
-        fuzz lint bench check-art art package test-install check-install web web-serve web-npm test-web bench-web \
+        fuzz lint bench check-art art package test-install check-install web web-serve web-screenshots web-npm test-web bench-web \
         format clean
 
 all: build
@@ -165,9 +165,15 @@ web:
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build build-web --parallel $(JOBS)
 
+# Served as a host should: the compressed copies, a year's cache for the files named after their
+# contents, revalidation for the others (web/server/).
 web-serve: web
-	@echo "Verolune na web: http://localhost:$(WEB_PORT)/"
-	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+	node web/server/serve.mjs build-web/site $(WEB_PORT)
+
+# The screenshots the manifest offers to a browser's install dialog, retaken from the built site
+# (commit them when the page's look changes).
+web-screenshots: web web-npm
+	node tests/web/manifest_screenshots.mjs web/page/screenshots
 
 # The browser driver for the tests and the benchmark, at the versions of the lockfile.
 web-npm:

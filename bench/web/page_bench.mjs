@@ -124,7 +124,7 @@ async function firstVisitTransfer(browser) {
     await context.close();
     await site.close();
     console.log(`First visit at 1x, service worker's copies included: ${(bytes / 1024).toFixed(1)} KB sent` +
-        ' (gzip for text, headers included; goal: at most 350 KB)');
+        ' (compressed as sent, headers included; goal: at most 120 KB)');
 }
 
 const bareRoot = await mkdtemp(path.join(tmpdir(), 'verolune-bare-'));

@@ -256,7 +256,7 @@ private:
         std::string style = placed(component.rect);
         switch (component.kind) {
         case Kind::Image:
-            markup_ += indent + "<img" + commonAttributes(component, id, false) + picture(component) + ">\n";
+            markup_ += indent + picture(component, commonAttributes(component, id, false)) + "\n";
             break;
         case Kind::SpeedButton:
             markup_ += indent + "<button type=\"button\"" + commonAttributes(component, id, true) + untabbed(component)
@@ -307,24 +307,31 @@ private:
         style_ += rule("#" + id, style);
     }
 
-    // The main window's artwork waits for the page's scripts (js/main.js); the boxes' pictures load
+    // A picture's files: WebP where the browser takes it, the JPEG or PNG otherwise, each at 1x
+    // and 2x. The picture that fills the main window is its first sight and loads at once; the
+    // window's other artwork waits for the page's scripts (js/main.js); the boxes' pictures load
     // lazily, as they are not seen at first.
-    std::string picture(const ComponentDesign& component) const
+    std::string picture(const ComponentDesign& component, const std::string& attributes) const
     {
         const PictureDesign& picture = pictureNamed(component.picture);
         const std::string name = "art/" + std::string(picture.name);
-        const std::string type = jpegPictures_.contains(std::string(picture.name)) ? ".jpg" : ".png";
-        const std::string source = name + type;
-        const std::string sources = source + " 1x, " + name + "@2x" + type + " 2x";
-        const std::string prefix = main_ ? "data-" : "";
-        std::string attributes = attribute(prefix + "src", source) + attribute(prefix + "srcset", sources);
-        attributes += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);
-        attributes += attribute("width", std::to_string(picture.drawn.width))
+        const std::string fallback = jpegPictures_.contains(std::string(picture.name)) ? ".jpg" : ".png";
+        const auto sources = [&](const std::string& type) { return name + type + " 1x, " + name + "@2x" + type + " 2x"; };
+        const bool backdrop
+            = main_ && component.rect.width == window_.client.width && component.rect.height == window_.client.height;
+        const std::string prefix = main_ && !backdrop ? "data-" : "";
+
+        std::string image = attribute(prefix + "src", name + fallback) + attribute(prefix + "srcset", sources(fallback));
+        image += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);
+        image += attribute("width", std::to_string(picture.drawn.width))
             + attribute("height", std::to_string(picture.drawn.height));
-        if (!main_) {
-            attributes += " loading=\"lazy\"";
+        if (backdrop) {
+            image += " fetchpriority=\"high\"";
+        } else if (!main_) {
+            image += " loading=\"lazy\"";
         }
-        return attributes;
+        return "<picture><source type=\"image/webp\"" + attribute(prefix + "srcset", sources(".webp")) + "><img"
+            + attributes + image + "></picture>";
     }
 
     void writeRadioItems(const ComponentDesign& group, const std::string& id, const std::string& indent)

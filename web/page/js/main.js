@@ -26,22 +26,20 @@ function scaleToFit() {
 }
 
 // The engine's code has been compiling since the page's head asked for it, and the loader takes it
-// from there. Should that have failed (a server that does not say application/wasm), the loader
-// fetches and compiles the code its own way.
-const loading = window.veroluneEngineCode.then(
-    (code) => Verolune({
-        instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(code, imports).then(receive);
-            return {}; // the instance comes later, through receive
-        },
-    }),
-    () => Verolune(),
-);
-// The window's artwork asks for its files only now that the modules are in: over HTTP/1.1's six
-// connections per server it would otherwise hold them and the .wasm back.
-for (const picture of document.querySelectorAll('img[data-src]')) {
-    picture.srcset = picture.dataset.srcset;
-    picture.src = picture.dataset.src;
+// from there.
+const loading = window.veroluneEngineCode.then((code) => Verolune({
+    instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(code, imports).then(receive);
+        return {}; // the instance comes later, through receive
+    },
+}));
+// The window's smaller artwork asks for its files only now that the modules are in: over
+// HTTP/1.1's six connections per server it would otherwise hold them and the .wasm back.
+for (const element of document.querySelectorAll('[data-srcset]')) {
+    element.srcset = element.dataset.srcset;
+    if (element.dataset.src) {
+        element.src = element.dataset.src;
+    }
 }
 scaleToFit();
 setUpDialogs();

@@ -1,0 +1,144 @@
+// Turns the staged site into the one a host serves: every file that a page never opens by its own
+// address is renamed after its content's hash, so a host can keep it cached for a year; the page,
+// the manifest and the module imports are pointed at the new names; the service worker gets the
+// list of files to keep and a version that follows them; each text file gets .gz and .br copies
+// beside it, for hosts that serve those as they are.
+//
+// Usage: node web/build/finish_site.mjs STAGED SITE SERVICE_WORKER_TEMPLATE
+import { createHash } from 'node:crypto';
+import { mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+// Opened by their own address (the page, what it names to the browser by a fixed URL, the help
+// pages), so they keep their names and are revalidated on every visit.
+const FIXED_NAMES = [/^index\.html$/, /^sw\.js$/, /^manifest\.webmanifest$/, /^help\//];
+// Text, and the engine's code, which compresses as well.
+const COMPRESSIBLE = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.svg', '.txt']);
+// A hashed name: stem.0123456789.ext.
+export const HASHED_NAME = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+const IMPORT_MAP_MARKER = '@IMPORT_MAP@';
+
+const hashOf = (content) => createHash('sha256').update(content).digest('hex');
+
+async function filesUnder(root, folder = '') {
+    const files = [];
+    for (const entry of await readdir(path.join(root, folder), { withFileTypes: true })) {
+        const relative = folder ? `${folder}/${entry.name}` : entry.name;
+        if (entry.isDirectory()) {
+            files.push(...await filesUnder(root, relative));
+        } else {
+            files.push(relative);
+        }
+    }
+    return files.sort();
+}
+
+function hashedName(file, content) {
+    const extension = path.posix.extname(file);
+    return `${file.slice(0, -extension.length)}.${hashOf(content).slice(0, 10)}${extension}`;
+}
+
+const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// Every whole mention of a renamed file, as an attribute's value, an entry of a srcset, a url() or
+// a string, takes its new name.
+export function pointAtRenamed(text, renamed) {
+    let result = text;
+    for (const [from, to] of renamed) {
+        const mention = new RegExp(`(?<=^|[\\s"'(,=])(\\./)?${escapeRegExp(from)}(?=$|[\\s"'),])`, 'g');
+        result = result.replace(mention, (_, dot) => `${dot ?? ''}${to}`);
+    }
+    return result;
+}
+
+// The modules import each other by their plain names: the page's import map sends those to the
+// hashed ones, so no module's text changes with another's name.
+function importMap(renamed) {
+    const imports = {};
+    for (const [from, to] of renamed) {
+        if (/\.m?js$/.test(from)) {
+            imports[`./${from}`] = `./${to}`;
+        }
+    }
+    return `<script type="importmap">${JSON.stringify({ imports })}</script>`;
+}
+
+// What the worker keeps at install: the page (as './', which also answers for index.html), its
+// code, its favicon and the help. Not the pictures, which a page names as it shows them (the set for
+// its screen and the formats its browser takes), nor the other icons and the manifest's screenshots,
+// which a browser fetches itself on installing.
+function keptAtInstall(files, page) {
+    const favicon = page.match(/<link rel="icon" href="([^"]+)"/)?.[1];
+    return files.filter((file) => file !== 'index.html' && !file.startsWith('art/')
+        && !file.startsWith('screenshots/') && (!file.startsWith('icons/') || file === favicon));
+}
+
+function serviceWorker(template, files, page, contents) {
+    const version = hashOf(files.map((file) => `${file} ${hashOf(contents.get(file))}\n`).join('')).slice(0, 16);
+    const quoted = (list) => list.map((file) => `\n    '${file}',`).join('');
+    const kept = keptAtInstall(files, page);
+    return template
+        .replace('@SITE_VERSION@', version)
+        .replace('@FIXED_FILES@', `\n    './',${quoted(kept.filter((file) => !HASHED_NAME.test(file)))}\n`)
+        .replace('@HASHED_FILES@', `${quoted(kept.filter((file) => HASHED_NAME.test(file)))}\n`);
+}
+
+function compressedCopies(file, content) {
+    if (!COMPRESSIBLE.has(path.posix.extname(file))) {
+        return [];
+    }
+    const gzip = gzipSync(content, { level: 9 });
+    const brotli = brotliCompressSync(content, {
+        params: {
+            [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+            [constants.BROTLI_PARAM_SIZE_HINT]: content.length,
+        },
+    });
+    return [[`${file}.gz`, gzip], [`${file}.br`, brotli]].filter(([, copy]) => copy.length < content.length);
+}
+
+export async function finishSite(staged, site, serviceWorkerTemplate) {
+    const contents = new Map();
+    const renamed = new Map();
+    for (const file of await filesUnder(staged)) {
+        const content = await readFile(path.join(staged, file));
+        const name = FIXED_NAMES.some((fixed) => fixed.test(file)) ? file : hashedName(file, content);
+        if (name !== file) {
+            renamed.set(file, name);
+        }
+        contents.set(name, content);
+    }
+
+    const page = contents.get('index.html').toString();
+    if (page.split(IMPORT_MAP_MARKER).length !== 2) {
+        throw new Error(`index.html needs ${IMPORT_MAP_MARKER} exactly once`);
+    }
+    // The map last, as its keys are the plain names.
+    const finishedPage = pointAtRenamed(page, renamed).replace(IMPORT_MAP_MARKER, importMap(renamed));
+    contents.set('index.html', Buffer.from(finishedPage));
+    contents.set('manifest.webmanifest',
+        Buffer.from(pointAtRenamed(contents.get('manifest.webmanifest').toString(), renamed)));
+
+    const files = [...contents.keys()].sort();
+    const template = await readFile(serviceWorkerTemplate, 'utf8');
+    contents.set('sw.js', Buffer.from(serviceWorker(template, files, finishedPage, contents)));
+
+    await rm(site, { recursive: true, force: true });
+    for (const [file, content] of contents) {
+        for (const [name, data] of [[file, content], ...compressedCopies(file, content)]) {
+            await mkdir(path.dirname(path.join(site, name)), { recursive: true });
+            await writeFile(path.join(site, name), data);
+        }
+    }
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+    const [staged, site, template] = process.argv.slice(2);
+    if (!template) {
+        console.error('usage: finish_site.mjs STAGED SITE SERVICE_WORKER_TEMPLATE');
+        process.exit(2);
+    }
+    await finishSite(staged, site, template);
+}
