@@ -10,6 +10,10 @@ import { launchBrowser } from './browser.mjs';
 import { repoPath } from './paths.mjs';
 import { serveSite } from '../../web/server/site_server.mjs';
 
+// Lighthouse's pick among runs of one preset: the run nearest the median first contentful paint
+// and time to interactive.
+export { computeMedianRun as medianRun } from 'lighthouse/core/lib/median-run.js';
+
 const CONFIGS = { mobile: undefined, desktop: desktopConfig };
 export const PRESETS = Object.keys(CONFIGS);
 
