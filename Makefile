@@ -169,7 +169,7 @@ web-serve: web
 	@echo "Verolune na web: http://localhost:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
 
-# The browser driver for the tests and the benchmark, at the versions of the lockfile.
+# The browser driver and Lighthouse for the tests and the benchmark, at the versions of the lockfile.
 web-npm:
 	npm ci --prefix tests/web --no-audit --no-fund
 
