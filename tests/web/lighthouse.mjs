@@ -3,6 +3,9 @@
 // - desktop, Lighthouse's own desktop configuration.
 // Each preset runs in a browser of its own (Debian's Chromium, as launchBrowser starts it) with a
 // fresh profile, so neither finds the other's cache or service worker.
+// Lighthouse 12.2's trace reader predates the frame events of Debian's current Chromium: a few
+// performance diagnostics (the LCP element, layout shifts, render-blocking resources) report that
+// they could not run. The scores and the metrics do not come from them.
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 
@@ -31,11 +34,11 @@ export async function runLighthouse(url, preset) {
     const browser = await launchBrowser();
     try {
         const page = await browser.newPage();
-        const result = await lighthouse(url, FLAGS, CONFIGS[preset], page);
-        if (result?.lhr.runtimeError) {
-            throw new Error(`Lighthouse (${preset}): ${result.lhr.runtimeError.message}`);
+        const { lhr } = await lighthouse(url, FLAGS, CONFIGS[preset], page);
+        if (lhr.runtimeError) {
+            throw new Error(`Lighthouse (${preset}): ${lhr.runtimeError.message}`);
         }
-        return result.lhr;
+        return lhr;
     } finally {
         await browser.close();
     }
