@@ -47,7 +47,9 @@ function detailLines(details, siteUrl) {
     const headings = details.headings.filter((heading) => heading.key);
     return details.items.map((item) =>
         headings
-            .map((heading) => [heading.label, showValue(item[heading.key], heading.valueType, siteUrl)])
+            // An element's selector says what it is without its column's label.
+            .map((heading) => [heading.valueType === 'node' ? '' : heading.label,
+                showValue(item[heading.key], heading.valueType, siteUrl)])
             .filter(([, shown]) => shown !== undefined && shown !== '')
             .map(([label, shown]) => (label ? `${label}: ${shown}` : shown).replace(/\s+/g, ' '))
             .join('; '));
