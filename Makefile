@@ -175,7 +175,7 @@ web-serve: web
 web-screenshots: web web-npm
 	node tests/web/manifest_screenshots.mjs web/page/screenshots
 
-# The browser driver for the tests and the benchmark, at the versions of the lockfile.
+# The browser driver and Lighthouse for the tests and the benchmark, at the versions of the lockfile.
 web-npm:
 	npm ci --prefix tests/web --no-audit --no-fund
 

@@ -3,7 +3,9 @@
 //   .wasm, both from the same local server in the same run, alternating, each a first visit;
 // - a Convert click to the result shown, within one frame;
 // - the bytes a first visit at 1x transfers, compressed as the server sends them, the service
-//   worker's copies included.
+//   worker's copies included;
+// - Lighthouse's performance score, largest contentful paint and total blocking time on its phone
+//   and desktop presets, with the audits that cost points.
 // Usage: node bench/web/page_bench.mjs [RUNS]
 import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -11,6 +13,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { launchBrowser } from '../../tests/web/browser.mjs';
+import { PRESETS, auditSite, medianRun } from '../../tests/web/lighthouse.mjs';
+import { failingAudits } from '../../tests/web/lighthouse_report.mjs';
 import { repoPath } from '../../tests/web/paths.mjs';
 import { serveSite } from '../../web/server/site_server.mjs';
 
@@ -127,6 +131,40 @@ async function firstVisitTransfer(browser) {
         ' (compressed as sent, headers included; goal: at most 120 KB)');
 }
 
+const LIGHTHOUSE_RUNS = 5;
+const LIGHTHOUSE_GOALS = {
+    mobile: { performance: 'at least 98', lcp: 'at most 1.5 s' },
+    desktop: { performance: '100' },
+};
+
+// Simulated throttling computes the slow network and processor from fast loads, but the time the
+// main thread's tasks took still varies with the machine's load: Lighthouse's own answer is the
+// median of five runs, the run nearest the median first paint and time to interactive.
+async function lighthouseScores() {
+    const runs = [];
+    for (let run = 0; run < LIGHTHOUSE_RUNS; ++run) {
+        runs.push(await auditSite(repoPath('build-web/site')));
+    }
+    console.log(`Lighthouse (simulated throttling, median of ${LIGHTHOUSE_RUNS} runs per preset):`);
+    for (const preset of PRESETS) {
+        const lhr = medianRun(runs.map((results) => results[preset]));
+        const goals = LIGHTHOUSE_GOALS[preset] ?? {};
+        const goal = (text) => (text ? ` (goal: ${text})` : '');
+        const performance = Math.round(lhr.categories.performance.score * 100);
+        const lcp = lhr.audits['largest-contentful-paint'].numericValue / 1000;
+        const tbt = lhr.audits['total-blocking-time'].numericValue;
+        console.log(`  ${preset.padEnd(8)} performance ${performance}${goal(goals.performance)},` +
+            ` largest contentful paint ${lcp.toFixed(2)} s${goal(goals.lcp)}, total blocking time ${Math.round(tbt)} ms`);
+        const audits = failingAudits(lhr, 'performance');
+        for (const [label, ran] of [['below full marks', true], ['could not run', false]]) {
+            const found = audits.filter((audit) => (audit.scoreDisplayMode !== 'error') === ran);
+            if (found.length) {
+                console.log(`           ${label}: ${found.map((audit) => audit.id).join(', ')}`);
+            }
+        }
+    }
+}
+
 const bareRoot = await mkdtemp(path.join(tmpdir(), 'verolune-bare-'));
 await cp(fileURLToPath(new URL('bare/', import.meta.url)), bareRoot, { recursive: true });
 // The smallest valid module: the magic number and the version.
@@ -145,3 +183,5 @@ try {
     await bare.close();
     await rm(bareRoot, { recursive: true, force: true });
 }
+// In browsers of its own, once the one above is closed.
+await lighthouseScores();
