@@ -87,8 +87,8 @@ constexpr ComponentDesign face(std::string_view name, int top, std::string_view 
         .accessible = {.hidden = true}};
 }
 
-constexpr ComponentDesign label(
-    std::string_view name, std::string_view parent, Rect rect, std::string_view text, int row = -1)
+constexpr ComponentDesign label(std::string_view name, std::string_view parent, Rect rect, std::string_view text,
+    std::string_view control, int row = -1)
 {
     return {.name = name,
         .kind = Kind::Label,
@@ -97,6 +97,7 @@ constexpr ComponentDesign label(
         .text = text,
         .autoSize = true,
         .enabled = row < 1,
+        .focusControl = control,
         .row = row};
 }
 
@@ -201,26 +202,26 @@ inline constexpr ComponentDesign kMainComponents[] = {
         .itemIndex = 0,
         .columns = 3,
         .events = {.click = Handler::RG2TipoClick}},
-    main_window::label("Label7", "GB2Edicao", {16, 72, 76, 13}, "Classe principal:", 0),
-    main_window::label("Label1", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", 0),
-    main_window::label("Label12", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", 0),
+    main_window::label("Label7", "GB2Edicao", {16, 72, 76, 13}, "Classe principal:", "CB2Cla1", 0),
+    main_window::label("Label1", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", "Edt2Xp1", 0),
+    main_window::label("Label12", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", "Edt2Bo1", 0),
     main_window::classList("CB2Cla1", 0, Handler::CB2Cla1Change, "Classe (principal)"),
     main_window::numberField("Edt2Xp1", 0, false, "Experiência (principal)"),
     main_window::numberField("Edt2Bo1", 0, true, "Bônus em % (principal)"),
-    main_window::label("Lbl2Cla2", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", 1),
-    main_window::label("Lbl2Xp2", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", 1),
-    main_window::label("Lbl2Bo2", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", 1),
+    main_window::label("Lbl2Cla2", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", "CB2Cla2", 1),
+    main_window::label("Lbl2Xp2", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", "Edt2Xp2", 1),
+    main_window::label("Lbl2Bo2", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", "Edt2Bo2", 1),
     main_window::classList("CB2Cla2", 1, Handler::CB2Cla2Change, "Classe (secundária)"),
     main_window::numberField("Edt2Xp2", 1, false, "Experiência (secundária)"),
     main_window::numberField("Edt2Bo2", 1, true, "Bônus em % (secundária)"),
-    main_window::label("Lbl2Cla3", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", 2),
-    main_window::label("Lbl2Xp3", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", 2),
-    main_window::label("Lbl2Bo3", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", 2),
+    main_window::label("Lbl2Cla3", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", "CB2Cla3", 2),
+    main_window::label("Lbl2Xp3", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", "Edt2Xp3", 2),
+    main_window::label("Lbl2Bo3", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", "Edt2Bo3", 2),
     main_window::classList("CB2Cla3", 2, Handler::None, "Classe (terciária)"),
     main_window::numberField("Edt2Xp3", 2, false, "Experiência (terciária)"),
     main_window::numberField("Edt2Bo3", 2, true, "Bônus em % (terciária)"),
-    main_window::label("Label4", "GB3Edicao", {16, 24, 29, 13}, "Nível:"),
-    main_window::label("Label5", "GB3Edicao", {80, 24, 58, 13}, "Experiência:"),
+    main_window::label("Label4", "GB3Edicao", {16, 24, 29, 13}, "Nível:", "Edt3Niv"),
+    main_window::label("Label5", "GB3Edicao", {80, 24, 58, 13}, "Experiência:", "Edt3Xp"),
     main_window::resultField("Edt3Niv", {16, 40, 49, 21}, 0, "Nível"),
     main_window::resultField("Edt3Xp", {80, 40, 121, 21}, 1, "Experiência"),
 };

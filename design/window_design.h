@@ -120,6 +120,7 @@ struct ComponentDesign {
     bool readOnly = false;
     int maxLength = 0; // characters as the user sees them; 0: no limit
     int tabOrder = -1; // among the parent's components; -1: takes no focus
+    std::string_view focusControl; // the control a label names, which takes the focus for it
     std::string_view picture; // what an image draws
     std::span<const std::string_view> items; // a radio group's buttons
     int itemIndex = -1; // the radio button chosen at start

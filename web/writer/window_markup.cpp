@@ -274,10 +274,16 @@ private:
             // The group's font is its caption's: what it holds takes the window's.
             style_ += rule("#" + id + ">legend", fontStyle(component.font, window_.font));
             break;
-        case Kind::Label:
-            markup_ += indent + "<span" + commonAttributes(component, id, false)
-                + (component.wordWrap ? " data-wrap" : "") + ">" + text + "</span>\n";
+        case Kind::Label: {
+            // A label that names a control is that control's label: a click on it focuses the
+            // control, and its greyed look goes with a disabled control, as a reader knows.
+            const std::string element = component.focusControl.empty() ? "span" : "label";
+            const std::string target
+                = component.focusControl.empty() ? std::string() : attribute("for", component.focusControl);
+            markup_ += indent + "<" + element + commonAttributes(component, id, false) + target
+                + (component.wordWrap ? " data-wrap" : "") + ">" + text + "</" + element + ">\n";
             break;
+        }
         case Kind::Edit:
             // Every field of these windows holds a number.
             markup_ += indent + "<input" + commonAttributes(component, id, true)
