@@ -54,10 +54,12 @@ std::string px(int value)
     return std::to_string(value) + "px";
 }
 
+// The designed box as custom properties, which the style sheets place by: the window's own sheet
+// where the design puts it, a phone's wherever its layout needs.
 std::string placed(const Rect& rect)
 {
-    return "left:" + px(rect.left) + ";top:" + px(rect.top) + ";width:" + px(rect.width) + ";height:" + px(rect.height)
-        + ";";
+    return "--esquerda:" + px(rect.left) + ";--topo:" + px(rect.top) + ";--largura:" + px(rect.width)
+        + ";--altura:" + px(rect.height) + ";";
 }
 
 // The page's colours for the design's; empty for none of the component's own.
@@ -166,9 +168,10 @@ public:
             page.markup += "  <div class=\"client\">\n";
             client = "#" + name + ">.client";
         }
-        // The client's size also goes to the page's scripts, as custom properties.
-        const std::string size
-            = "--largura:" + px(window_.client.width) + ";--altura:" + px(window_.client.height) + ";";
+        // The client's size, for the page's scripts, and its pictures, for the style sheets, as
+        // custom properties.
+        const std::string size = "--largura:" + px(window_.client.width) + ";--altura:" + px(window_.client.height)
+            + ";" + pictureProperties();
         std::string look = fontStyle(window_.font, Font{});
         if (const std::string_view colour = colourValue(window_.colour); !colour.empty()) {
             look += "background:" + std::string(colour) + ";";
@@ -307,15 +310,41 @@ private:
         style_ += rule("#" + id, style);
     }
 
+    // Where the site keeps a picture, drawn at scale (1 or 2) for screens of that pixel ratio.
+    std::string pictureUrl(std::string_view name, int scale) const
+    {
+        const std::string type = jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
+        return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + type;
+    }
+
+    // A picture as a style sheet draws it, at the screen's pixel ratio.
+    std::string pictureImage(std::string_view name) const
+    {
+        return "image-set(url(\"" + pictureUrl(name, 1) + "\") 1x,url(\"" + pictureUrl(name, 2) + "\") 2x)";
+    }
+
+    // The window's pictures, each as --figura-COMPONENT, for the style sheets that draw them
+    // themselves (a phone's layout, which crops and frames them). Only a sheet that uses one
+    // loads it.
+    std::string pictureProperties() const
+    {
+        std::string properties;
+        for (const ComponentDesign& component : window_.components) {
+            if (component.kind == Kind::Image) {
+                properties += "--figura-" + idOf(component) + ":" + pictureImage(pictureNamed(component.picture).name)
+                    + ";";
+            }
+        }
+        return properties;
+    }
+
     // The main window's artwork waits for the page's scripts (js/main.js); the boxes' pictures load
     // lazily, as they are not seen at first.
     std::string picture(const ComponentDesign& component) const
     {
         const PictureDesign& picture = pictureNamed(component.picture);
-        const std::string name = "art/" + std::string(picture.name);
-        const std::string type = jpegPictures_.contains(std::string(picture.name)) ? ".jpg" : ".png";
-        const std::string source = name + type;
-        const std::string sources = source + " 1x, " + name + "@2x" + type + " 2x";
+        const std::string source = pictureUrl(picture.name, 1);
+        const std::string sources = source + " 1x, " + pictureUrl(picture.name, 2) + " 2x";
         const std::string prefix = main_ ? "data-" : "";
         std::string attributes = attribute(prefix + "src", source) + attribute(prefix + "srcset", sources);
         attributes += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);
