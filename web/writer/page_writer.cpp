@@ -112,6 +112,7 @@ int main(int argc, char** argv)
         // Every sheet puts its rules in a cascade layer; the designs' come after the sheet of the
         // kinds of component and before any layout that reflows the windows.
         replaceOnce(page, "@WINDOW_STYLE@", "<style>\n@layer design {\n" + windows.style + "}\n</style>");
+        replaceOnce(page, "@MAIN_WIDTH@", windows.mainWidth);
         replaceOnce(page, "@TITLE@", windows.title);
         replaceOnce(page, "@WINDOWS@\n", windows.markup);
         writeFile(argv[2], page);

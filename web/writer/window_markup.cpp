@@ -387,6 +387,7 @@ PageWindows writeWindows(const Frames& frames, const std::set<std::string>& jpeg
 {
     PageWindows page;
     page.title = escaped(kMainWindow.caption);
+    page.mainWidth = px(kMainWindow.client.width);
     for (const WindowDesign* window : kWindows) {
         WindowWriter(*window, jpegPictures).write(frames, page);
     }

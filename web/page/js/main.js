@@ -3,8 +3,9 @@ import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
 
-// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it. Its
-// size is the design's, which the build gave its style.
+// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it: a short
+// one, as the phone's layout (phone.css) takes the narrow ones and touch screens and keeps its
+// windows at 1:1 whatever this sets. Its size is the design's, which the build gave its style.
 const mainWindow = getComputedStyle(document.querySelector('main'));
 const WIDTH = parseFloat(mainWindow.getPropertyValue('--largura'));
 const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
@@ -43,6 +44,8 @@ for (const picture of document.querySelectorAll('img[data-src]')) {
     picture.srcset = picture.dataset.srcset;
     picture.src = picture.dataset.src;
 }
+// The same for the artwork a style sheet draws itself (the phone's frame).
+document.documentElement.dataset.arte = '';
 scaleToFit();
 setUpDialogs();
 
