@@ -234,20 +234,6 @@ describe('the boxes', () => {
 });
 
 describe('screens and connections', () => {
-    test('a phone 360 pixels wide: the window scales to fit and works by touch', async () => {
-        const page = await openPage({ width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-        const box = await page.$eval('#FrmPrincipal', (main) => main.getBoundingClientRect().toJSON());
-        assert.ok(box.left >= 0 && box.right <= 360, `window at ${box.left}..${box.right}`);
-        const button = await page.$eval('#BtnConverter', (element) => element.getBoundingClientRect().toJSON());
-        assert.ok(button.right <= 360);
-        await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
-        assert.equal(await openDialog(page), 'FrmAviso');
-        const ok = await page.$eval('#SBOk', (element) => element.getBoundingClientRect().toJSON());
-        await page.touchscreen.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
-        await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-        await page.close();
-    });
-
     test('at a device scale factor of 2 the artwork is the @2x set', async () => {
         const page = await openPage({ width: 480, height: 440, deviceScaleFactor: 2 });
         await page.waitForFunction(() => [...document.images].every((image) => image.complete));

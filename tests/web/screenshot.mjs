@@ -1,5 +1,6 @@
-// Pictures of the page at 1x, at 2x and on a 360-pixel-wide phone, and of each box it opens at 1x,
-// for a look by eye or a comparison with another build of the site:
+// Pictures of the page at 1x, at 2x and in the phone's layout on two phones, of each box it opens at
+// 1x, and of the about window on a phone, for a look by eye or a comparison with another build of
+// the site:
 // node tests/web/screenshot.mjs OUTPUT_DIRECTORY [SITE_DIRECTORY]
 import { launchBrowser } from './browser.mjs';
 import { paste } from './page_driver.mjs';
@@ -9,6 +10,8 @@ import { serveSite } from '../../web/server/site_server.mjs';
 const output = process.argv[2] ?? '.';
 const server = await serveSite(process.argv[3] ?? repoPath('build-web/site'));
 const browser = await launchBrowser();
+
+const PHONE_360 = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 async function open(viewport) {
     const page = await browser.newPage();
@@ -34,12 +37,19 @@ try {
     for (const [name, viewport] of [
         ['web-1x', { width: 480, height: 440, deviceScaleFactor: 1 }],
         ['web-2x', { width: 480, height: 440, deviceScaleFactor: 2 }],
-        ['web-360', { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+        ['web-360', PHONE_360],
+        ['web-412', { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
     ]) {
         const page = await open(viewport);
+        await page.waitForFunction(() => [...document.images].every((image) => image.complete));
         await page.screenshot({ path: `${output}/${name}.png` });
         await page.close();
     }
+
+    const phone = await open(PHONE_360);
+    await phone.tap('#BtnSobre');
+    await shootBox(phone, 'about-360');
+    await phone.close();
 
     // Tall enough for the about window.
     const page = await open({ width: 640, height: 560, deviceScaleFactor: 1 });

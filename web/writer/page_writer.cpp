@@ -1,8 +1,8 @@
-// Writes the site's page when the site is built: the template (web/page/index.html) with its style
-// sheet inside it, and in its markers the windows written from their designs, with the frames the
-// template gives for them. Built for node and run by it, on the machine's own files.
+// Writes the site's page when the site is built: the template (web/page/index.html) with the style
+// sheets it links inside it, and in its markers the windows written from their designs, with the
+// frames the template gives for them. Built for node and run by it, on the machine's own files.
 //
-// Usage: verolune-page-writer TEMPLATE STYLE_SHEET OUTPUT [JPEG_PICTURE...]
+// Usage: verolune-page-writer TEMPLATE OUTPUT [JPEG_PICTURE...]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -59,32 +59,63 @@ std::string takeTemplate(std::string& page, std::string_view name)
     return content;
 }
 
+// The value of an attribute in a tag's text; empty for none.
+std::string attributeOf(std::string_view tag, std::string_view name)
+{
+    const std::string start = " " + std::string(name) + "=\"";
+    const std::size_t from = tag.find(start);
+    if (from == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t to = tag.find('"', from + start.size());
+    return std::string(tag.substr(from + start.size(), to - from - start.size()));
+}
+
+// Each <link rel="stylesheet"> of the template becomes a <style> with the sheet's text (read
+// beside the template) and the link's media: the window's first rendering then waits for no
+// request of its own.
+void inlineStyleSheets(std::string& page, const std::filesystem::path& folder)
+{
+    const std::string_view start = "<link rel=\"stylesheet\"";
+    for (std::size_t at = page.find(start); at != std::string::npos; at = page.find(start, at)) {
+        const std::size_t end = page.find('>', at);
+        if (end == std::string::npos) {
+            throw std::runtime_error("the template's last style sheet link has no end");
+        }
+        const std::string tag = page.substr(at, end + 1 - at);
+        const std::string media = attributeOf(tag, "media");
+        const std::string style = "<style" + (media.empty() ? "" : " media=\"" + media + "\"") + ">\n"
+            + readFile((folder / attributeOf(tag, "href")).string()) + "</style>";
+        page.replace(at, tag.size(), style);
+        at += style.size();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::cerr << "usage: verolune-page-writer TEMPLATE STYLE_SHEET OUTPUT [JPEG_PICTURE...]\n";
+    if (argc < 3) {
+        std::cerr << "usage: verolune-page-writer TEMPLATE OUTPUT [JPEG_PICTURE...]\n";
         return 2;
     }
     try {
         std::string page = readFile(argv[1]);
-        const std::string sheet = readFile(argv[2]);
         const verolune::web::Frames frames{
             .closeBox = takeTemplate(page, "close-box"),
             .informationBox = takeTemplate(page, "information-box"),
             .errorBox = takeTemplate(page, "error-box"),
         };
         const verolune::web::PageWindows windows
-            = verolune::web::writeWindows(frames, std::set<std::string>(argv + 4, argv + argc));
-        // The style travels inside the page: the window's first rendering then waits for no
-        // request of its own.
-        const std::string sheetName = std::filesystem::path(argv[2]).filename().string();
-        replaceOnce(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">",
-            "<style>\n" + sheet + "\n/* The windows, from their designs. */\n" + windows.style + "</style>");
+            = verolune::web::writeWindows(frames, std::set<std::string>(argv + 3, argv + argc));
+        inlineStyleSheets(page, std::filesystem::path(argv[1]).parent_path());
+        // Every sheet puts its rules in a cascade layer; the designs' come after the sheet of the
+        // kinds of component and before any layout that reflows the windows.
+        replaceOnce(page, "@WINDOW_STYLE@", "<style>\n@layer design {\n" + windows.style + "}\n</style>");
+        replaceOnce(page, "@MAIN_WIDTH@", windows.mainWidth);
         replaceOnce(page, "@TITLE@", windows.title);
         replaceOnce(page, "@WINDOWS@\n", windows.markup);
-        writeFile(argv[3], page);
+        writeFile(argv[2], page);
     } catch (const std::exception& error) {
         std::cerr << "verolune-page-writer: " << error.what() << '\n';
         return 1;

@@ -54,10 +54,12 @@ std::string px(int value)
     return std::to_string(value) + "px";
 }
 
+// The designed box as custom properties, which the style sheets place by: the window's own sheet
+// where the design puts it, a phone's wherever its layout needs.
 std::string placed(const Rect& rect)
 {
-    return "left:" + px(rect.left) + ";top:" + px(rect.top) + ";width:" + px(rect.width) + ";height:" + px(rect.height)
-        + ";";
+    return "--esquerda:" + px(rect.left) + ";--topo:" + px(rect.top) + ";--largura:" + px(rect.width)
+        + ";--altura:" + px(rect.height) + ";";
 }
 
 // The page's colours for the design's; empty for none of the component's own.
@@ -166,9 +168,10 @@ public:
             page.markup += "  <div class=\"client\">\n";
             client = "#" + name + ">.client";
         }
-        // The client's size also goes to the page's scripts, as custom properties.
-        const std::string size
-            = "--largura:" + px(window_.client.width) + ";--altura:" + px(window_.client.height) + ";";
+        // The client's size, for the page's scripts, and its pictures, for the style sheets, as
+        // custom properties.
+        const std::string size = "--largura:" + px(window_.client.width) + ";--altura:" + px(window_.client.height)
+            + ";" + pictureProperties();
         std::string look = fontStyle(window_.font, Font{});
         if (const std::string_view colour = colourValue(window_.colour); !colour.empty()) {
             look += "background:" + std::string(colour) + ";";
@@ -313,31 +316,64 @@ private:
         style_ += rule("#" + id, style);
     }
 
-    // A picture's files: WebP where the browser takes it, the JPEG or PNG otherwise, each at 1x
-    // and 2x. The picture that fills the main window is its first sight and loads at once; the
-    // window's other artwork waits for the page's scripts (js/main.js); the boxes' pictures load
+    // Where the site keeps a picture, drawn at scale (1 or 2) for screens of that pixel ratio: as
+    // WebP, or in its fallback format (JPEG for the large ones, PNG for the others) for a browser
+    // that takes no WebP.
+    std::string pictureUrl(std::string_view name, int scale, bool webp) const
+    {
+        const std::string type = webp ? ".webp" : jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
+        return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + type;
+    }
+
+    // A picture's files for a srcset, 1x and 2x.
+    std::string pictureSources(std::string_view name, bool webp) const
+    {
+        return pictureUrl(name, 1, webp) + " 1x, " + pictureUrl(name, 2, webp) + " 2x";
+    }
+
+    // A picture as a style sheet draws it, at the screen's pixel ratio, WebP first; the same files
+    // as the page's <picture> elements choose, so a picture both use comes once.
+    std::string pictureImage(std::string_view name) const
+    {
+        const auto at = [&](int scale, bool webp) {
+            return "url(\"" + pictureUrl(name, scale, webp) + "\")" + (webp ? " type(\"image/webp\")" : "") + " "
+                + std::to_string(scale) + "x";
+        };
+        return "image-set(" + at(1, true) + "," + at(2, true) + "," + at(1, false) + "," + at(2, false) + ")";
+    }
+
+    // The window's pictures, each as --figura-COMPONENT, for the style sheets that draw them
+    // themselves (a phone's layout, which crops and frames them). Only a sheet that uses one
+    // loads it.
+    std::string pictureProperties() const
+    {
+        std::string properties;
+        for (const ComponentDesign& component : window_.components) {
+            if (component.kind == Kind::Image) {
+                properties += "--figura-" + idOf(component) + ":" + pictureImage(pictureNamed(component.picture).name)
+                    + ";";
+            }
+        }
+        return properties;
+    }
+
+    // A picture's element: WebP where the browser takes it, the JPEG or PNG otherwise. The main
+    // window's artwork waits for the page's scripts (js/main.js); the boxes' pictures load
     // lazily, as they are not seen at first.
     std::string picture(const ComponentDesign& component, const std::string& attributes) const
     {
         const PictureDesign& picture = pictureNamed(component.picture);
-        const std::string name = "art/" + std::string(picture.name);
-        const std::string fallback = jpegPictures_.contains(std::string(picture.name)) ? ".jpg" : ".png";
-        const auto sources = [&](const std::string& type) { return name + type + " 1x, " + name + "@2x" + type + " 2x"; };
-        const bool backdrop
-            = main_ && component.rect.width == window_.client.width && component.rect.height == window_.client.height;
-        const std::string prefix = main_ && !backdrop ? "data-" : "";
-
-        std::string image = attribute(prefix + "src", name + fallback) + attribute(prefix + "srcset", sources(fallback));
+        const std::string prefix = main_ ? "data-" : "";
+        std::string image = attribute(prefix + "src", pictureUrl(picture.name, 1, false))
+            + attribute(prefix + "srcset", pictureSources(picture.name, false));
         image += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);
         image += attribute("width", std::to_string(picture.drawn.width))
             + attribute("height", std::to_string(picture.drawn.height));
-        if (backdrop) {
-            image += " fetchpriority=\"high\"";
-        } else if (!main_) {
+        if (!main_) {
             image += " loading=\"lazy\"";
         }
-        return "<picture><source type=\"image/webp\"" + attribute(prefix + "srcset", sources(".webp")) + "><img"
-            + attributes + image + "></picture>";
+        return "<picture><source type=\"image/webp\"" + attribute(prefix + "srcset", pictureSources(picture.name, true))
+            + "><img" + attributes + image + "></picture>";
     }
 
     void writeRadioItems(const ComponentDesign& group, const std::string& id, const std::string& indent)
@@ -371,6 +407,7 @@ PageWindows writeWindows(const Frames& frames, const std::set<std::string>& jpeg
 {
     PageWindows page;
     page.title = escaped(kMainWindow.caption);
+    page.mainWidth = px(kMainWindow.client.width);
     for (const WindowDesign* window : kWindows) {
         WindowWriter(*window, jpegPictures).write(frames, page);
     }

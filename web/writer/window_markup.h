@@ -18,6 +18,7 @@ struct PageWindows {
     std::string markup;
     std::string style;
     std::string title; // the page's title, the main window's caption, as markup
+    std::string mainWidth; // the main window's width, as a CSS length
 };
 
 // jpegPictures: the pictures the site carries as JPEG; the others are PNG. Throws

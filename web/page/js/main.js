@@ -3,8 +3,9 @@ import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
 
-// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it. Its
-// size is the design's, which the build gave its style.
+// The window keeps its size in pixels, and shrinks as a whole on a screen too small for it: a short
+// one, as the phone's layout (phone.css) takes the narrow ones and touch screens and keeps its
+// windows at 1:1 whatever this sets. Its size is the design's, which the build gave its style.
 const mainWindow = getComputedStyle(document.querySelector('main'));
 const WIDTH = parseFloat(mainWindow.getPropertyValue('--largura'));
 const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
@@ -33,7 +34,7 @@ const loading = window.veroluneEngineCode.then((code) => Verolune({
         return {}; // the instance comes later, through receive
     },
 }));
-// The window's smaller artwork asks for its files only now that the modules are in: over
+// The window's artwork asks for its files only now that the modules are in: over
 // HTTP/1.1's six connections per server it would otherwise hold them and the .wasm back.
 for (const element of document.querySelectorAll('[data-srcset]')) {
     element.srcset = element.dataset.srcset;
@@ -41,6 +42,8 @@ for (const element of document.querySelectorAll('[data-srcset]')) {
         element.src = element.dataset.src;
     }
 }
+// The same for the artwork a style sheet draws itself (the phone's frame).
+document.documentElement.dataset.arte = '';
 scaleToFit();
 setUpDialogs();
 
