@@ -185,6 +185,15 @@ for (const viewport of PHONES) {
             assert.equal(boxes.length, 5);
             assertOnScreen(boxes, viewport);
         });
+
+        test('each plaque is drawn under the button a tap on it reaches', async () => {
+            for (const [plaque, button] of [['ImgConverter', 'BtnConverter'], ['ImgLimpar', 'BtnLimpar'],
+                ['ImgSobre', 'BtnSobre']]) {
+                const { x, y } = await centre(page, `#${plaque}`);
+                const hit = await page.evaluate((left, top) => document.elementFromPoint(left, top)?.id, x, y);
+                assert.equal(hit, button, `${plaque}'s centre`);
+            }
+        });
     });
 
     describe(`conversions by touch on a phone of ${viewport.width} x ${viewport.height}`, () => {
