@@ -350,8 +350,8 @@ private:
         std::string properties;
         for (const ComponentDesign& component : window_.components) {
             if (component.kind == Kind::Image) {
-                properties += "--figura-" + idOf(component) + ":" + pictureImage(pictureNamed(component.picture).name)
-                    + ";";
+                properties
+                    += "--figura-" + idOf(component) + ":" + pictureImage(pictureNamed(component.picture).name) + ";";
             }
         }
         return properties;
