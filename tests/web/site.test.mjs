@@ -19,7 +19,7 @@ const SITE = repoPath('build-web/site');
 const SERVICE_WORKER = repoPath('web/page/sw.js.in');
 
 const STAGED = {
-    'index.html': '<head>@IMPORT_MAP@<link rel="icon" href="icons/i.png"><script type="module" src="js/main.js">'
+    'index.html': '<head><link rel="icon" href="icons/i.png"><script type="module" src="js/main.js">'
         + '</script><script>fetch(\'engine.wasm\')</script></head>'
         + '<img srcset="art/p.webp 1x, art/p@2x.webp 2x"><a href="help/x.html">art/p.webp.old</a>',
     'manifest.webmanifest': '{"icons": [{"src": "icons/i.png"}, {"src": "icons/big.png"}]}',
@@ -70,11 +70,8 @@ describe('finishing a staged site', () => {
         }
     });
 
-    test('the page, its import map and the manifest name the new files, whole mentions only', async () => {
+    test('the page and the manifest name the new files, whole mentions only', async () => {
         const page = await site.read('index.html');
-        const map = JSON.parse(page.match(/<script type="importmap">(.*?)<\/script>/)[1]);
-        assert.match(map.imports['./js/part.js'], /^\.\/js\/part\.[0-9a-f]{10}\.js$/);
-        assert.match(map.imports['./js/main.js'], /^\.\/js\/main\.[0-9a-f]{10}\.js$/);
         for (const [mention, renamed] of [
             [/src="js\/main\.[0-9a-f]{10}\.js"/, 'a module script'],
             [/fetch\('engine\.[0-9a-f]{10}\.wasm'\)/, 'a string in a script'],
@@ -115,11 +112,13 @@ describe('finishing a staged site', () => {
         }
     });
 
-    test('a page without its import map\'s place is refused', async () => {
-        const root = await stage({ ...STAGED, 'index.html': '<head></head>' });
+    test('a file the build no longer lists stays out, though an earlier build left it staged', async () => {
+        const root = await stage({ ...STAGED, 'js/old.js': 'left over' });
         try {
-            await assert.rejects(finishSite(path.join(root, 'staged'), path.join(root, 'site'), SERVICE_WORKER),
-                /@IMPORT_MAP@/);
+            const listed = Object.keys(STAGED);
+            await finishSite(path.join(root, 'staged'), path.join(root, 'site'), SERVICE_WORKER, listed);
+            const names = await readdir(path.join(root, 'site', 'js'));
+            assert.ok(!names.some((name) => name.startsWith('old.')), names.join(', '));
         } finally {
             await rm(root, { recursive: true, force: true });
         }
@@ -156,7 +155,6 @@ describe('the built site', { skip: !existsSync(SITE) && 'no web build (make web)
         const named = [
             ...[...page.matchAll(/(?:src|href|srcset)="([^"]+)"/g)].flatMap(([, value]) =>
                 value.split(',').map((entry) => entry.trim().split(' ')[0])),
-            ...Object.values(JSON.parse(page.match(/<script type="importmap">(.*?)<\/script>/)[1]).imports),
             ...page.match(/fetch\('([^']+)'\)/).slice(1),
             ...[...listed(worker, 'FIXED_FILES'), ...listed(worker, 'HASHED_FILES')],
         ].filter((url) => !/^(#|[a-z]+:)/.test(url));

@@ -1,10 +1,11 @@
 // Turns the staged site into the one a host serves: every file that a page never opens by its own
-// address is renamed after its content's hash, so a host can keep it cached for a year; the page,
-// the manifest and the module imports are pointed at the new names; the service worker gets the
+// address is renamed after its content's hash, so a host can keep it cached for a year; the page
+// and the manifest are pointed at the new names; the service worker gets the
 // list of files to keep and a version that follows them; each text file gets .gz and .br copies
 // beside it, for hosts that serve those as they are.
 //
-// Usage: node web/build/finish_site.mjs STAGED SITE SERVICE_WORKER_TEMPLATE
+// Usage: node web/build/finish_site.mjs STAGED SITE SERVICE_WORKER_TEMPLATE [FILE_LIST]
+// FILE_LIST names the staged files of the site, one per line, relative to STAGED.
 import { createHash } from 'node:crypto';
 import { mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -18,7 +19,6 @@ const FIXED_NAMES = [/^index\.html$/, /^sw\.js$/, /^manifest\.webmanifest$/, /^h
 const COMPRESSIBLE = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.svg', '.txt']);
 // A hashed name: stem.0123456789.ext.
 export const HASHED_NAME = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
-const IMPORT_MAP_MARKER = '@IMPORT_MAP@';
 
 const hashOf = (content) => createHash('sha256').update(content).digest('hex');
 
@@ -51,18 +51,6 @@ export function pointAtRenamed(text, renamed) {
         result = result.replace(mention, (_, dot) => `${dot ?? ''}${to}`);
     }
     return result;
-}
-
-// The modules import each other by their plain names: the page's import map sends those to the
-// hashed ones, so no module's text changes with another's name.
-function importMap(renamed) {
-    const imports = {};
-    for (const [from, to] of renamed) {
-        if (/\.m?js$/.test(from)) {
-            imports[`./${from}`] = `./${to}`;
-        }
-    }
-    return `<script type="importmap">${JSON.stringify({ imports })}</script>`;
 }
 
 // What the worker keeps at install: the page (as './', which also answers for index.html), its
@@ -99,10 +87,12 @@ function compressedCopies(file, content) {
     return [[`${file}.gz`, gzip], [`${file}.br`, brotli]].filter(([, copy]) => copy.length < content.length);
 }
 
-export async function finishSite(staged, site, serviceWorkerTemplate) {
+// files: the staged files that make the site (all by default), as the build lists them, so that
+// what an earlier build left there stays out.
+export async function finishSite(staged, site, serviceWorkerTemplate, files = undefined) {
     const contents = new Map();
     const renamed = new Map();
-    for (const file of await filesUnder(staged)) {
+    for (const file of files ?? await filesUnder(staged)) {
         const content = await readFile(path.join(staged, file));
         const name = FIXED_NAMES.some((fixed) => fixed.test(file)) ? file : hashedName(file, content);
         if (name !== file) {
@@ -111,19 +101,14 @@ export async function finishSite(staged, site, serviceWorkerTemplate) {
         contents.set(name, content);
     }
 
-    const page = contents.get('index.html').toString();
-    if (page.split(IMPORT_MAP_MARKER).length !== 2) {
-        throw new Error(`index.html needs ${IMPORT_MAP_MARKER} exactly once`);
-    }
-    // The map last, as its keys are the plain names.
-    const finishedPage = pointAtRenamed(page, renamed).replace(IMPORT_MAP_MARKER, importMap(renamed));
+    const finishedPage = pointAtRenamed(contents.get('index.html').toString(), renamed);
     contents.set('index.html', Buffer.from(finishedPage));
     contents.set('manifest.webmanifest',
         Buffer.from(pointAtRenamed(contents.get('manifest.webmanifest').toString(), renamed)));
 
-    const files = [...contents.keys()].sort();
+    const names = [...contents.keys()].sort();
     const template = await readFile(serviceWorkerTemplate, 'utf8');
-    contents.set('sw.js', Buffer.from(serviceWorker(template, files, finishedPage, contents)));
+    contents.set('sw.js', Buffer.from(serviceWorker(template, names, finishedPage, contents)));
 
     await rm(site, { recursive: true, force: true });
     for (const [file, content] of contents) {
@@ -135,10 +120,11 @@ export async function finishSite(staged, site, serviceWorkerTemplate) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-    const [staged, site, template] = process.argv.slice(2);
+    const [staged, site, template, list] = process.argv.slice(2);
     if (!template) {
-        console.error('usage: finish_site.mjs STAGED SITE SERVICE_WORKER_TEMPLATE');
+        console.error('usage: finish_site.mjs STAGED SITE SERVICE_WORKER_TEMPLATE [FILE_LIST]');
         process.exit(2);
     }
-    await finishSite(staged, site, template);
+    const files = list ? (await readFile(list, 'utf8')).split('\n').filter(Boolean) : undefined;
+    await finishSite(staged, site, template, files);
 }

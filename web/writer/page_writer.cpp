@@ -43,6 +43,17 @@ void replaceOnce(std::string& page, std::string_view marker, std::string_view re
     page.replace(at, marker.size(), replacement);
 }
 
+void replaceEvery(std::string& page, std::string_view marker, std::string_view replacement)
+{
+    std::size_t at = page.find(marker);
+    if (at == std::string::npos) {
+        throw std::runtime_error("the template needs " + std::string(marker));
+    }
+    for (; at != std::string::npos; at = page.find(marker, at + replacement.size())) {
+        page.replace(at, marker.size(), replacement);
+    }
+}
+
 // The content of the template's <template class="NAME"> element, which leaves the page with its
 // line.
 std::string takeTemplate(std::string& page, std::string_view name)
@@ -112,7 +123,7 @@ int main(int argc, char** argv)
         // Every sheet puts its rules in a cascade layer; the designs' come after the sheet of the
         // kinds of component and before any layout that reflows the windows.
         replaceOnce(page, "@WINDOW_STYLE@", "<style>\n@layer design {\n" + windows.style + "}\n</style>");
-        replaceOnce(page, "@MAIN_WIDTH@", windows.mainWidth);
+        replaceEvery(page, "@MAIN_WIDTH@", windows.mainWidth);
         replaceOnce(page, "@TITLE@", windows.title);
         replaceOnce(page, "@WINDOWS@\n", windows.markup);
         writeFile(argv[2], page);

@@ -138,6 +138,17 @@ void checkTabOrder(const WindowDesign& window)
     }
 }
 
+std::string pictureUrl(std::string_view name, int scale, std::string_view type)
+{
+    return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + std::string(type);
+}
+
+// A picture's files of one type for a srcset, 1x and 2x.
+std::string pictureSources(std::string_view name, std::string_view type)
+{
+    return pictureUrl(name, 1, type) + " 1x, " + pictureUrl(name, 2, type) + " 2x";
+}
+
 class WindowWriter {
 public:
     WindowWriter(const WindowDesign& window, const std::set<std::string>& jpegPictures)
@@ -321,14 +332,17 @@ private:
     // that takes no WebP.
     std::string pictureUrl(std::string_view name, int scale, bool webp) const
     {
-        const std::string type = webp ? ".webp" : jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
-        return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + type;
+        return web::pictureUrl(name, scale, webp ? ".webp" : fallbackType(name));
     }
 
-    // A picture's files for a srcset, 1x and 2x.
     std::string pictureSources(std::string_view name, bool webp) const
     {
-        return pictureUrl(name, 1, webp) + " 1x, " + pictureUrl(name, 2, webp) + " 2x";
+        return web::pictureSources(name, webp ? ".webp" : fallbackType(name));
+    }
+
+    std::string fallbackType(std::string_view name) const
+    {
+        return jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
     }
 
     // A picture as a style sheet draws it, at the screen's pixel ratio, WebP first; the same files
@@ -358,12 +372,16 @@ private:
     }
 
     // A picture's element: WebP where the browser takes it, the JPEG or PNG otherwise. The main
-    // window's artwork waits for the page's scripts (js/main.js); the boxes' pictures load
-    // lazily, as they are not seen at first.
+    // window's large picture, its frame, waits for the page's scripts (js/main.js): over HTTP/1.1's
+    // six connections per server it would hold back the engine and the modules, and the plaques,
+    // which a phone's first screen shows largest. The boxes' pictures load lazily, as they are not
+    // seen at first.
     std::string picture(const ComponentDesign& component, const std::string& attributes) const
     {
         const PictureDesign& picture = pictureNamed(component.picture);
-        const std::string prefix = main_ ? "data-" : "";
+        const bool frame
+            = main_ && component.rect.width == window_.client.width && component.rect.height == window_.client.height;
+        const std::string prefix = frame ? "data-" : "";
         std::string image = attribute(prefix + "src", pictureUrl(picture.name, 1, false))
             + attribute(prefix + "srcset", pictureSources(picture.name, false));
         image += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);

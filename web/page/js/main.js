@@ -34,8 +34,8 @@ const loading = window.veroluneEngineCode.then((code) => Verolune({
         return {}; // the instance comes later, through receive
     },
 }));
-// The window's artwork asks for its files only now that the modules are in: over
-// HTTP/1.1's six connections per server it would otherwise hold them and the .wasm back.
+// The window's large frame asks for its files only now that the modules are in: over HTTP/1.1's
+// six connections per server it would otherwise hold them and the .wasm back.
 for (const element of document.querySelectorAll('[data-srcset]')) {
     element.srcset = element.dataset.srcset;
     if (element.dataset.src) {
