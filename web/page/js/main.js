@@ -48,9 +48,6 @@ scaleToFit();
 setUpDialogs();
 
 const engine = await loading;
-// The engine's start and the form's binding in two tasks, so that neither keeps a slow phone from
-// answering a tap for long.
-await new Promise((resolve) => setTimeout(resolve));
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
 
