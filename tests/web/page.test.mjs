@@ -2,27 +2,15 @@
 // rules themselves are the engine's and tested there; these check the page's wiring, its boxes,
 // its look on different screens, and that it works offline.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchBrowser } from './browser.mjs';
-import { openPage as openPageIn, paste, value } from './page_driver.mjs';
+import { builtSiteInBrowser, openPage as openPageIn, paste, value } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
 import { serveSite } from '../../web/server/site_server.mjs';
 
-let server;
-let browser;
+const site = builtSiteInBrowser();
 
-before(async () => {
-    server = await serveSite(repoPath('build-web/site'));
-    browser = await launchBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
-
-const openPage = (viewport, context = browser) => openPageIn(context, server.url, viewport);
+const openPage = (viewport, context = site.browser) => openPageIn(context, site.server.url, viewport);
 
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.name);
 const openDialog = (page) =>
@@ -222,7 +210,7 @@ describe('the boxes', () => {
         await page.click('#BtnSobre');
         assert.equal(await openDialog(page), 'FrmSobre');
         await closeDialogWith(page, '#FrmSobre .close');
-        const helpOpened = new Promise((resolve) => browser.once('targetcreated', resolve));
+        const helpOpened = new Promise((resolve) => site.browser.once('targetcreated', resolve));
         await page.click('#SBAjuda');
         const help = await (await helpOpened).page();
         await help.waitForFunction(() => document.readyState === 'complete');
@@ -250,7 +238,7 @@ describe('screens and connections', () => {
         const plainHost = await serveSite(repoPath('build-web/site'), {
             types: { '.wasm': 'application/octet-stream' },
         });
-        const page = await browser.newPage();
+        const page = await site.browser.newPage();
         try {
             await page.goto(plainHost.url);
             await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
@@ -264,7 +252,7 @@ describe('screens and connections', () => {
     });
 
     test('after a first visit the page reloads and converts offline', async () => {
-        const context = await browser.createBrowserContext();
+        const context = await site.browser.createBrowserContext();
         const page = await openPage(undefined, context);
         await page.evaluate(async () => {
             await navigator.serviceWorker.ready;

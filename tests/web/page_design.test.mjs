@@ -6,27 +6,14 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
-import { launchBrowser } from './browser.mjs';
-import { openPage, paste, value } from './page_driver.mjs';
+import { builtSiteInBrowser, openPage, paste, value } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
-import { serveSite } from '../../web/server/site_server.mjs';
 
 const require = createRequire(import.meta.url);
 const design = require(repoPath('build-web/node/verolune-engine.cjs'))().mainWindow();
 const designOf = new Map(design.components.map((component) => [component.name, component]));
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite(repoPath('build-web/site'));
-    browser = await launchBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = builtSiteInBrowser();
 
 // A component's rectangle in the window: the design places it in its parent's.
 function rectInWindow(component) {
@@ -88,10 +75,10 @@ describe('the main window as designed', () => {
     for (const scripts of [false, true]) {
         const when = scripts ? 'once the form is ready' : 'as the build wrote it, before any script runs';
         test(`${when}: every component has its designed box, texts, hint and state`, async () => {
-            const page = await browser.newPage();
+            const page = await site.browser.newPage();
             await page.setViewport({ width: 480, height: 440, deviceScaleFactor: 1 });
             await page.setJavaScriptEnabled(scripts);
-            await page.goto(server.url);
+            await page.goto(site.server.url);
             if (scripts) {
                 await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
             }
@@ -129,7 +116,7 @@ describe('the main window as designed', () => {
     }
 
     test('Tab walks the components in the designed order, every row in use, and no others', async () => {
-        const page = await openPage(browser, server.url);
+        const page = await openPage(site.browser, site.server.url);
         await page.click('input[name="RG2Tipo"][value="2"]');
         // From the window's artwork, which comes before every component that takes the focus.
         const frame = await page.$eval(`#${design.name}`, (main) => main.getBoundingClientRect().toJSON());
@@ -144,7 +131,7 @@ describe('the main window as designed', () => {
     });
 
     test('each number field keeps as many digits as the design allows, and no more', async () => {
-        const page = await openPage(browser, server.url);
+        const page = await openPage(site.browser, site.server.url);
         await page.click('input[name="RG2Tipo"][value="2"]');
         const fields = design.components.filter((component) => component.kind === 'Edit' && !component.readOnly);
         assert.ok(fields.length > 0);
@@ -178,7 +165,7 @@ describe('texts pasted into an empty field, as every face keeps them', () => {
     const FIELD = { xp: 'Edt2Xp1', bonus: 'Edt2Bo1' };
     let page;
     before(async () => {
-        page = await openPage(browser, server.url);
+        page = await openPage(site.browser, site.server.url);
     });
     after(async () => {
         await page?.close();

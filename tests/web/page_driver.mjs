@@ -1,5 +1,25 @@
 // The page as the browser tests drive it: opened fresh and ready for input, read, and pasted into.
 // A page error fails the test that caused it, through page.errors.
+import { after, before } from 'node:test';
+
+import { launchBrowser } from './browser.mjs';
+import { repoPath } from './paths.mjs';
+import { serveSite } from '../../web/server/site_server.mjs';
+
+// The built site on a local server, and a browser, for a test file: started before its tests and
+// closed after them. The tests read site.server and site.browser.
+export function builtSiteInBrowser() {
+    const site = {};
+    before(async () => {
+        site.server = await serveSite(repoPath('build-web/site'));
+        site.browser = await launchBrowser();
+    });
+    after(async () => {
+        await site.browser?.close();
+        await site.server?.close();
+    });
+    return site;
+}
 
 export async function openPage(context, url, viewport = { width: 480, height: 440 }) {
     const page = await context.newPage();

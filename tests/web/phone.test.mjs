@@ -4,10 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launchBrowser } from './browser.mjs';
-import { openPage, paste, value } from './page_driver.mjs';
-import { repoPath } from './paths.mjs';
-import { serveSite } from '../../web/server/site_server.mjs';
+import { builtSiteInBrowser, openPage, paste, value } from './page_driver.mjs';
 
 const PHONES = [
     { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -16,18 +13,7 @@ const PHONES = [
 const SMALLEST_TEXT = 16;
 const SMALLEST_TARGET = 44;
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serveSite(repoPath('build-web/site'));
-    browser = await launchBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = builtSiteInBrowser();
 
 // The close knob shows only in an installed app, a display mode Chromium cannot emulate: it is
 // checked as it shows there.
@@ -156,7 +142,7 @@ for (const viewport of PHONES) {
     describe(`a phone of ${viewport.width} x ${viewport.height}`, () => {
         let page;
         before(async () => {
-            page = await openPage(browser, server.url, viewport);
+            page = await openPage(site.browser, site.server.url, viewport);
             await showCloseKnob(page);
         });
         after(async () => {
@@ -209,7 +195,7 @@ for (const viewport of PHONES) {
         ];
         for (const { type, rows, level, xp } of conversions) {
             test(`${type}: rows filled by taps and the numeric keyboard, Enter walking the grid`, async () => {
-                const page = await openPage(browser, server.url, viewport);
+                const page = await openPage(site.browser, site.server.url, viewport);
                 await tap(page, `#RG2Tipo${type}`);
                 for (const [index, [className, xpText, bonusText]] of rows.entries()) {
                     const row = index + 1;
@@ -274,7 +260,7 @@ for (const viewport of PHONES) {
         ];
         for (const { name, open, box, close } of boxes) {
             test(`${name} fits the screen, reads at ${SMALLEST_TEXT} px and closes by a tap`, async () => {
-                const page = await openPage(browser, server.url, viewport);
+                const page = await openPage(site.browser, site.server.url, viewport);
                 await open(page);
                 assert.equal(await openBox(page), box);
                 await page.waitForFunction(
@@ -292,10 +278,10 @@ for (const viewport of PHONES) {
         }
 
         test('the help pages fit the screen\'s width', async () => {
-            const page = await browser.newPage();
+            const page = await site.browser.newPage();
             await page.setViewport(viewport);
             for (const help of ['inicio', 'personagem', 'botoes', 'teclado', 'conversao', 'mensagens']) {
-                await page.goto(new URL(`help/${help}.html`, server.url).href);
+                await page.goto(new URL(`help/${help}.html`, site.server.url).href);
                 const width = await page.evaluate(() => document.scrollingElement.scrollWidth);
                 assert.ok(width <= viewport.width, `${help}: ${width} px wide`);
                 const body = await page.$eval('body', (element) => parseFloat(getComputedStyle(element).fontSize));

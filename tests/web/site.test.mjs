@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { repoPath } from './paths.mjs';
-import { finishSite, HASHED_NAME, pointAtRenamed } from '../../web/build/finish_site.mjs';
+import { finishSite, pointAtRenamed } from '../../web/build/finish_site.mjs';
 import { CACHE_FOREVER, REVALIDATE, serveSite } from '../../web/server/site_server.mjs';
 
 const SITE = repoPath('build-web/site');

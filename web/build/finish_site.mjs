@@ -12,13 +12,11 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
+import { COMPRESSIBLE, HASHED_NAME } from './site_files.mjs';
+
 // Opened by their own address (the page, what it names to the browser by a fixed URL, the help
 // pages), so they keep their names and are revalidated on every visit.
 const FIXED_NAMES = [/^index\.html$/, /^sw\.js$/, /^manifest\.webmanifest$/, /^help\//];
-// Text, and the engine's code, which compresses as well.
-const COMPRESSIBLE = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.svg', '.txt']);
-// A hashed name: stem.0123456789.ext.
-export const HASHED_NAME = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 
 const hashOf = (content) => createHash('sha256').update(content).digest('hex');
 

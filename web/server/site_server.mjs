@@ -7,6 +7,8 @@ import { createServer } from 'node:http';
 import path from 'node:path';
 import { createGzip } from 'node:zlib';
 
+import { COMPRESSIBLE, HASHED_NAME } from '../build/site_files.mjs';
+
 const TYPES = {
     '.html': 'text/html; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
@@ -20,9 +22,6 @@ const TYPES = {
     '.webp': 'image/webp',
     '.svg': 'image/svg+xml',
 };
-const COMPRESSIBLE = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.svg']);
-// stem.0123456789.ext, as the build names the files that never change.
-const HASHED_NAME = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 export const CACHE_FOREVER = 'public, max-age=31536000, immutable';
 export const REVALIDATE = 'no-cache';
 

@@ -138,17 +138,6 @@ void checkTabOrder(const WindowDesign& window)
     }
 }
 
-std::string pictureUrl(std::string_view name, int scale, std::string_view type)
-{
-    return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + std::string(type);
-}
-
-// A picture's files of one type for a srcset, 1x and 2x.
-std::string pictureSources(std::string_view name, std::string_view type)
-{
-    return pictureUrl(name, 1, type) + " 1x, " + pictureUrl(name, 2, type) + " 2x";
-}
-
 class WindowWriter {
 public:
     WindowWriter(const WindowDesign& window, const std::set<std::string>& jpegPictures)
@@ -332,17 +321,14 @@ private:
     // that takes no WebP.
     std::string pictureUrl(std::string_view name, int scale, bool webp) const
     {
-        return web::pictureUrl(name, scale, webp ? ".webp" : fallbackType(name));
+        const std::string type = webp ? ".webp" : jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
+        return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + type;
     }
 
+    // A picture's files of one type for a srcset, 1x and 2x.
     std::string pictureSources(std::string_view name, bool webp) const
     {
-        return web::pictureSources(name, webp ? ".webp" : fallbackType(name));
-    }
-
-    std::string fallbackType(std::string_view name) const
-    {
-        return jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
+        return pictureUrl(name, 1, webp) + " 1x, " + pictureUrl(name, 2, webp) + " 2x";
     }
 
     // A picture as a style sheet draws it, at the screen's pixel ratio, WebP first; the same files
