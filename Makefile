@@ -129,7 +129,7 @@ check-art:
 	cmake --build build-art --parallel $(JOBS)
 	ctest --test-dir build-art -L art --output-on-failure
 
-# Repaints the pictures named in ART (all when empty) into windows/art and app/icons.
+# Repaints the pictures named in ART (all when empty) into art/ and app/icons.
 ART ?=
 art:
 	@tools/install-deps check
