@@ -333,8 +333,8 @@ void ProgramUnderTest::guard(std::initializer_list<std::wstring_view> allowed)
     }
 }
 
-void ProgramUnderTest::waitUntil(
-    const std::function<bool()>& holds, const std::string& what, std::initializer_list<std::wstring_view> allowed)
+void ProgramUnderTest::waitUntil(const std::function<bool()>& holds, const std::function<std::string()>& what,
+    std::initializer_list<std::wstring_view> allowed)
 {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -344,7 +344,7 @@ void ProgramUnderTest::waitUntil(
         }
         std::this_thread::sleep_for(kPoll);
     }
-    throw Failure("waited " + std::to_string(kPatience.count() / 1000) + " s in vain for " + what);
+    throw Failure("waited " + std::to_string(kPatience.count() / 1000) + " s in vain for " + what());
 }
 
 void ProgramUnderTest::settle(std::initializer_list<std::wstring_view> allowed)
@@ -385,22 +385,36 @@ DWORD ProgramUnderTest::waitForExit()
     return status;
 }
 
+// Each button event carries the place itself: a pointer motion the X server reports late (after a
+// dropped list closes, say) would otherwise move the click away from where it was aimed.
 void ProgramUnderTest::clickAt(POINT screen)
 {
-    send({mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, screen),
-        mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP)});
+    constexpr DWORD kAt = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    send({mouseInput(kAt, screen)});
+    waitUntil(
+        [&] {
+            POINT cursor{};
+            return GetCursorPos(&cursor) && cursor.x == screen.x && cursor.y == screen.y;
+        },
+        [&] { return "the mouse at " + std::to_string(screen.x) + "," + std::to_string(screen.y); },
+        {kMessageBoxClass, kNoticeClass, kAboutClass});
+    send({mouseInput(kAt | MOUSEEVENTF_LEFTDOWN, screen), mouseInput(kAt | MOUSEEVENTF_LEFTUP, screen)});
 }
 
+// Aimed where the window has come to rest: a window manager may still be placing a box that has
+// just appeared.
 void ProgramUnderTest::click(HWND window)
 {
+    RECT previous{};
+    waitUntil(
+        [&] {
+            RECT rect{};
+            const bool still = GetWindowRect(window, &rect) && EqualRect(&rect, &previous);
+            previous = rect;
+            return still;
+        },
+        "a window to click at rest", {kMessageBoxClass, kNoticeClass, kAboutClass});
     clickAt(centreOf(window));
-}
-
-void ProgramUnderTest::doubleClick(HWND window)
-{
-    send({mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, centreOf(window)),
-        mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP), mouseInput(MOUSEEVENTF_LEFTDOWN),
-        mouseInput(MOUSEEVENTF_LEFTUP)});
 }
 
 void ProgramUnderTest::press(WORD virtualKey, std::initializer_list<WORD> held)

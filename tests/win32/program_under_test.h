@@ -68,9 +68,16 @@ public:
     // Waits for a window of that class, failing on any other modal window meanwhile.
     HWND waitForWindow(std::wstring_view className);
     void waitUntilGone(HWND window, std::string_view what);
-    // Polls `holds` until it is true; `what` says what was awaited when it never is.
-    void waitUntil(const std::function<bool()>& holds, const std::string& what,
+    // Polls `holds` until it is true; `what` says what was awaited when it never is, worded when
+    // the time is up so that it can tell how things stand then.
+    void waitUntil(const std::function<bool()>& holds, const std::function<std::string()>& what,
         std::initializer_list<std::wstring_view> allowed = {});
+    void waitUntil(const std::function<bool()>& holds, const std::string& what,
+        std::initializer_list<std::wstring_view> allowed = {})
+    {
+        waitUntil(
+            holds, [&what] { return what; }, allowed);
+    }
     // Lets the program take what it was sent when nothing shows it did: a check that something
     // does not happen can only wait a while.
     void settle(std::initializer_list<std::wstring_view> allowed = {});
@@ -81,7 +88,6 @@ public:
 
     // Real input, through the system's queue.
     void click(HWND window);
-    void doubleClick(HWND window);
     void clickAt(POINT screen);
     void press(WORD virtualKey, std::initializer_list<WORD> held = {});
     void type(std::string_view utf8);

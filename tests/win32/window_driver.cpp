@@ -80,13 +80,13 @@ public:
     {
         HWND wanted = program.control(expected);
         program.waitUntil([&] { return program.focus() == wanted; },
-            "the focus in " + nameOf(expected) + " (it is in " + program.focusName() + ")");
+            [&] { return "the focus in " + nameOf(expected) + " (it is in " + program.focusName() + ")"; });
     }
 
     void waitForText(Component field, const std::string& expected)
     {
         program.waitUntil([&] { return program.text(field) == expected; },
-            nameOf(field) + " to read \"" + expected + "\" (it reads \"" + program.text(field) + "\")");
+            [&] { return nameOf(field) + " to read \"" + expected + "\" (it reads \"" + program.text(field) + "\")"; });
     }
 
     // The real window's fields, lists and type against the model's.
@@ -170,8 +170,11 @@ public:
         program.clickAt(point);
         model.form.chosen(list, index);
         program.waitUntil([&] { return program.choice(list) == index && !IsWindowVisible(dropped); },
-            std::string(className) + " chosen in " + nameOf(list) + " by a click on it, and the list closed (item "
-                + std::to_string(program.choice(list)) + " is chosen)");
+            [&] {
+                return std::string(className) + " chosen in " + nameOf(list)
+                    + " by a click on it, and the list closed (item " + std::to_string(program.choice(list))
+                    + " is chosen)";
+            });
     }
 
     // A click into the field, then its text replaced from the keyboard.
@@ -214,8 +217,10 @@ public:
         program.type(std::string(1, letter));
         model.form.chosen(list, expected);
         program.waitUntil([&] { return program.choice(list) == expected; },
-            items[static_cast<std::size_t>(expected)] + " chosen in " + nameOf(list) + " by typing " + letter
-                + " (item " + std::to_string(program.choice(list)) + " is)");
+            [&] {
+                return items[static_cast<std::size_t>(expected)] + " chosen in " + nameOf(list) + " by typing " + letter
+                    + " (item " + std::to_string(program.choice(list)) + " is)";
+            });
     }
 
     void fill(Hand hand, int type, const std::vector<Row>& rows)
@@ -233,7 +238,10 @@ public:
         }
         // The window opens with the focus on the chosen type's button; the arrows choose another.
         program.waitUntil([&] { return program.focus() == program.typeButton(0); },
-            "the focus on the type's first button when the window opens (it is in " + program.focusName() + ")");
+            [&] {
+                return "the focus on the type's first button when the window opens (it is in " + program.focusName()
+                    + ")";
+            });
         for (int step = 0; step < type; ++step) {
             program.press(VK_RIGHT);
         }
@@ -284,13 +292,24 @@ public:
         const HWND notice = program.waitForWindow(kNoticeClass);
         check(GetWindow(notice, GW_OWNER) == program.mainWindow(), "the notice is not owned by the main window");
         check(!IsWindowEnabled(program.mainWindow()), "the main window takes input while the notice shows");
-        RECT rect{};
-        GetWindowRect(notice, &rect);
         const design::WindowDesign& design = design::kNoticeWindow;
-        check(rect.left == design.offset.width && rect.top == design.offset.height
-                && rect.right - rect.left == design.client.width && rect.bottom - rect.top == design.client.height,
-            "the notice lies at " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " sized "
-                + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top));
+        RECT rect{};
+        const auto where = [&] {
+            return std::to_string(rect.left) + "," + std::to_string(rect.top) + " sized "
+                + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top);
+        };
+        program.waitUntil(
+            [&] {
+                GetWindowRect(notice, &rect);
+                return rect.left == design.offset.width && rect.top == design.offset.height
+                    && rect.right - rect.left == design.client.width && rect.bottom - rect.top == design.client.height;
+            },
+            [&] {
+                return "the notice at " + std::to_string(design.offset.width) + ","
+                    + std::to_string(design.offset.height) + " sized " + std::to_string(design.client.width) + "x"
+                    + std::to_string(design.client.height) + " (it lies at " + where() + ")";
+            },
+            {kNoticeClass});
         // It has no default or cancel button.
         program.press(VK_RETURN);
         program.press(VK_ESCAPE);
