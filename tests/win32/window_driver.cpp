@@ -546,6 +546,26 @@ std::vector<Case> cases()
                                "the main window to take input again");
                        }
                    }});
+    all.push_back({"start-up: the window centred on the desktop at its designed size", [](Session& session) {
+                       const HWND window = session.program.mainWindow();
+                       const design::Size size = design::kMainWindow.client;
+                       RECT rect{};
+                       session.program.waitUntil(
+                           [&] {
+                               GetWindowRect(window, &rect);
+                               return rect.right - rect.left == size.width && rect.bottom - rect.top == size.height
+                                   && rect.left == (GetSystemMetrics(SM_CXSCREEN) - size.width) / 2
+                                   && rect.top == (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2;
+                           },
+                           [&] {
+                               return "the main window centred on the " + std::to_string(GetSystemMetrics(SM_CXSCREEN))
+                                   + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)) + " desktop, sized "
+                                   + std::to_string(size.width) + "x" + std::to_string(size.height) + " (it lies at "
+                                   + std::to_string(rect.left) + "," + std::to_string(rect.top) + " sized "
+                                   + std::to_string(rect.right - rect.left) + "x"
+                                   + std::to_string(rect.bottom - rect.top) + ")";
+                           });
+                   }});
     all.push_back({"X ends the program with status 0", [](Session& session) {
                        session.program.click(session.program.control(Component::SBFechar));
                        const DWORD status = session.program.waitForExit();
