@@ -11,12 +11,10 @@
 #include <cctype>
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "about_window.h"
-#include "converter.h"
 #include "key_stroke.h"
 #include "main_form.h"
 #include "notice_window.h"
