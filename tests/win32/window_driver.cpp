@@ -535,6 +535,8 @@ std::vector<Case> cases()
                                "the about window is not owned by the main window");
                            check(!IsWindowEnabled(program.mainWindow()), "the main window takes input under about");
                            if (key == VK_F4) {
+                               // Alt+F4 sends the close command the close box sends; under Wine the
+                               // close box itself is the window manager's, out of SendInput's reach.
                                program.press(VK_F4, {VK_MENU});
                            } else {
                                program.press(key);
