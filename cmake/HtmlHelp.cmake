@@ -23,7 +23,7 @@ function(verolune_add_help_file target)
     endif()
     # A program of the building machine, even in a cross build.
     find_program(VEROLUNE_CHMCMD chmcmd NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-    file(GLOB pages CONFIGURE_DEPENDS "${arg_HELP_DIR}/*")
+    file(GLOB_RECURSE pages CONFIGURE_DEPENDS LIST_DIRECTORIES false "${arg_HELP_DIR}/*")
     add_custom_command(OUTPUT "${arg_OUTPUT}"
         COMMAND ${CMAKE_COMMAND} -DHELP_DIR=${arg_HELP_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}
                 -DOUTPUT=${arg_OUTPUT} -DCHMCMD=${VEROLUNE_CHMCMD} -P ${VEROLUNE_HTML_HELP_SCRIPT}
@@ -137,11 +137,12 @@ string(APPEND index "</UL>\n</BODY>\n</HTML>\n")
 # The pages and what they use, copied beside the project: chmcmd takes files from its folder.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-file(GLOB files RELATIVE "${HELP_DIR}" "${HELP_DIR}/*")
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${HELP_DIR}" "${HELP_DIR}/*")
 list(REMOVE_ITEM files verolune.json)
 list(SORT files)
 foreach(name IN LISTS files)
-    file(COPY "${HELP_DIR}/${name}" DESTINATION "${WORK_DIR}")
+    get_filename_component(folder "${WORK_DIR}/${name}" DIRECTORY)
+    file(COPY "${HELP_DIR}/${name}" DESTINATION "${folder}")
 endforeach()
 list(JOIN files "\n" file_list)
 
