@@ -191,6 +191,17 @@ test-web: web web-npm
 bench-web: web web-npm
 	node bench/web/page_bench.mjs
 
+# The Windows program under wine64 on a private X server: start to first paint and peak working set
+# next to an empty window built as it is (bench/windows), medians of BENCH_ROUNDS rounds. Takes the
+# 64-bit build of `make windows`.
+.PHONY: bench-windows
+BENCH_ROUNDS ?= 15
+bench_windows_dir = build-windows/bench/windows
+bench-windows: windows
+	cmake --build build-windows --target verolune-empty-window verolune-bench-windows-start --parallel $(JOBS)
+	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
+	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
