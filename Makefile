@@ -137,11 +137,14 @@ art:
 	cmake --build build-art --parallel $(JOBS)
 	build-art/verolune-art $(ART)
 
+# The benchmarks in a build of their own, build-bench/, configured as build/ with the benchmarks
+# added, so that build/ goes on building only what `make test` and `make run` need. Only the
+# benchmarks and what they run are built there.
 bench:
 	@tools/install-deps check
-	cmake --preset default -DVEROLUNE_BENCHMARKS=ON
-	cmake --build --preset default --parallel $(JOBS)
-	./build/bench/verolune-bench-engine
+	cmake --preset default -B build-bench -DVEROLUNE_BENCHMARKS=ON
+	cmake --build build-bench --parallel $(JOBS) --target verolune-bench-engine verolune-bench-startup verolune-bench-party
+	./build-bench/bench/verolune-bench-engine
 
 # The Debian package, in build/: verolune_<version>_<arch>.deb.
 package: build
@@ -161,7 +164,7 @@ check-install: check-build
 # files in build-web/site/ that any web server can host.
 WEB_PORT ?= 8000
 web:
-	@tools/install-deps check
+	@tools/install-deps web
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build build-web --parallel $(JOBS)
 
@@ -181,10 +184,13 @@ web-npm:
 
 # The engine in WebAssembly against the native one (in NATIVE_BUILD), then the page in headless
 # Chromium: the tests of label web in the native build, one at a time. Building its converter first
-# also registers a *.test.mjs file added since it was configured.
+# also registers a *.test.mjs file added since it was configured. A native build not yet
+# configured is configured by its preset: build/ by default's, build-NAME/ by NAME's.
 NATIVE_BUILD ?= build
+native_preset = $(if $(filter build,$(NATIVE_BUILD)),default,$(patsubst build-%,%,$(NATIVE_BUILD)))
 test-web: web web-npm
-	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || $(MAKE) --no-print-directory build
+	@tools/install-deps test
+	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
 	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure
 
@@ -206,5 +212,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-fuzz build-art \
+	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-fuzz build-art \
 	    build-web tests/web/node_modules

@@ -170,11 +170,16 @@ struct WindowDesign {
     }
 };
 
-// A picture the windows draw: its name, the size it is stored at and the size it is drawn at.
+// A picture the windows draw: its name, the size it is stored at (its 1x file; the @2x one is
+// twice that) and the size it is drawn at. A window's frame picture also gives the paper inside
+// its painted frame, in the stored picture's pixels: the artwork program paints the frame around
+// it, and a face that lays the window out anew (the phone's page) draws the frame's bands as a
+// border. The list is design/pictures.json, which the build turns into pictures.h.
 struct PictureDesign {
     std::string_view name;
     Size stored;
     Size drawn;
+    Rect paper; // empty for a picture without a frame
 };
 
 // Where a radio group's item stands inside the group: in columns of equal width under the caption,

@@ -7,11 +7,21 @@
 #include "UntAviso.h"
 #include "UntPrincipal.h"
 #include "UntSobre.h"
+#include "about_window.h"
 #include "flat_button.h"
 #include "modal_watcher.h"
 #include "startup.h"
 
 using verolune::Component;
+
+namespace {
+
+QString text(std::string_view designed)
+{
+    return QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size()));
+}
+
+} // namespace
 
 class SecondaryWindowsTest final : public QObject {
     Q_OBJECT
@@ -45,11 +55,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << "Label1" << QPoint(6, 8) << "Verolune 1.0" << true << false;
+        QTest::newRow("title") << "Label1" << QPoint(6, 8) << text(verolune::kProgramTitle) << true << false;
         QTest::newRow("programmed by") << "Label2" << QPoint(16, 40) << "Programado por:" << true << false;
         QTest::newRow("author") << "Label3" << QPoint(32, 56) << "Equipe Verolune" << true << true;
         QTest::newRow("date heading") << "Label4" << QPoint(16, 104) << "Data:" << true << false;
-        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << "16/12/2026" << true << true;
+        QTest::newRow("release date") << "Label5" << QPoint(32, 120)
+                                      << text(verolune::design::about_window::kReleaseDate) << true << true;
         QTest::newRow("contact heading") << "Label6" << QPoint(16, 72) << "E-mail:" << true << false;
     }
 

@@ -11,7 +11,7 @@
 
 #include "ico_writer.h"
 #include "painting.h"
-#include "pictures.h"
+#include "paintings.h"
 
 namespace art {
 

@@ -140,10 +140,10 @@ void checkTabOrder(const WindowDesign& window)
 
 class WindowWriter {
 public:
-    WindowWriter(const WindowDesign& window, const std::set<std::string>& jpegPictures)
+    WindowWriter(const WindowDesign& window, const SitePictures& pictures)
         : window_(window)
         , main_(&window == kWindows.front())
-        , jpegPictures_(jpegPictures)
+        , pictures_(pictures)
     {
         checkTabOrder(window);
     }
@@ -317,12 +317,14 @@ private:
     }
 
     // Where the site keeps a picture, drawn at scale (1 or 2) for screens of that pixel ratio: as
-    // WebP, or in its fallback format (JPEG for the large ones, PNG for the others) for a browser
-    // that takes no WebP.
+    // WebP, or in its fallback format for a browser that takes no WebP.
     std::string pictureUrl(std::string_view name, int scale, bool webp) const
     {
-        const std::string type = webp ? ".webp" : jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
-        return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + type;
+        const auto files = pictures_.find(name);
+        if (files == pictures_.end()) {
+            throw std::runtime_error("the site has no files for the picture " + std::string(name));
+        }
+        return (webp ? files->second.webp : files->second.fallback).at(static_cast<std::size_t>(scale - 1));
     }
 
     // A picture's files of one type for a srcset, 1x and 2x.
@@ -344,17 +346,28 @@ private:
 
     // The window's pictures, each as --figura-COMPONENT, for the style sheets that draw them
     // themselves (a phone's layout, which crops and frames them). Only a sheet that uses one
-    // loads it.
+    // loads it. The main window's frame also gives the thickness of its painted bands, top and
+    // side, to the layout that draws them as a border.
     std::string pictureProperties() const
     {
         std::string properties;
         for (const ComponentDesign& component : window_.components) {
             if (component.kind == Kind::Image) {
-                properties
-                    += "--figura-" + idOf(component) + ":" + pictureImage(pictureNamed(component.picture).name) + ";";
+                const PictureDesign& picture = pictureNamed(component.picture);
+                properties += "--figura-" + idOf(component) + ":" + pictureImage(picture.name) + ";";
+                if (main_ && isFrame(component) && picture.paper.width > 0) {
+                    properties
+                        += "--banda-topo:" + px(picture.paper.top) + ";--banda-lado:" + px(picture.paper.left) + ";";
+                }
             }
         }
         return properties;
+    }
+
+    // A picture that fills the whole client area.
+    bool isFrame(const ComponentDesign& component) const
+    {
+        return component.rect.width == window_.client.width && component.rect.height == window_.client.height;
     }
 
     // A picture's element: WebP where the browser takes it, the JPEG or PNG otherwise. The main
@@ -365,8 +378,7 @@ private:
     std::string picture(const ComponentDesign& component, const std::string& attributes) const
     {
         const PictureDesign& picture = pictureNamed(component.picture);
-        const bool frame
-            = main_ && component.rect.width == window_.client.width && component.rect.height == window_.client.height;
+        const bool frame = main_ && isFrame(component);
         const std::string prefix = frame ? "data-" : "";
         std::string image = attribute(prefix + "src", pictureUrl(picture.name, 1, false))
             + attribute(prefix + "srcset", pictureSources(picture.name, false));
@@ -394,7 +406,7 @@ private:
 
     const WindowDesign& window_;
     bool main_;
-    const std::set<std::string>& jpegPictures_;
+    const SitePictures& pictures_;
     std::string markup_;
     std::string style_;
 };
@@ -407,13 +419,13 @@ std::string messageBox(std::string_view box, std::string_view caption, const std
 
 } // namespace
 
-PageWindows writeWindows(const Frames& frames, const std::set<std::string>& jpegPictures)
+PageWindows writeWindows(const Frames& frames, const SitePictures& pictures)
 {
     PageWindows page;
     page.title = escaped(kMainWindow.caption);
     page.mainWidth = px(kMainWindow.client.width);
     for (const WindowDesign* window : kWindows) {
-        WindowWriter(*window, jpegPictures).write(frames, page);
+        WindowWriter(*window, pictures).write(frames, page);
     }
     page.markup += messageBox("information", kInformationCaption, frames.informationBox);
     page.markup += messageBox("error", kErrorReportCaption, frames.errorBox);
