@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 #include "flat_button.h"
 #include "notice_window.h"
@@ -18,24 +17,16 @@ TFrmAviso::TFrmAviso(QWidget* parent)
 
 QPoint TFrmAviso::screenOffset()
 {
-    const verolune::design::Size offset = verolune::design::kNoticeWindow.offset;
-    return {offset.width, offset.height};
+    const verolune::design::Point offset = verolune::design::kNoticeWindow.offset;
+    return {offset.left, offset.top};
 }
 
 void TFrmAviso::showModal(const QString& text)
 {
     TFrmAviso notice(QApplication::activeWindow());
     qobject_cast<QLabel*>(notice.component("Label1"))->setText(text);
-    notice.placeOnActiveScreen();
+    notice.design_.place();
     notice.exec();
-}
-
-void TFrmAviso::placeOnActiveScreen()
-{
-    // A fixed place on the screen, not centred: on the monitor of the active window.
-    const QWidget* active = QApplication::activeWindow();
-    const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
-    move((screen ? screen->geometry().topLeft() : QPoint()) + screenOffset());
 }
 
 void TFrmAviso::showEvent(QShowEvent* event)

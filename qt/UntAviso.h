@@ -32,7 +32,6 @@ protected:
 private:
     void FormShow();
     void SBOkClick();
-    void placeOnActiveScreen();
 
     DesignedWindow design_;
 };

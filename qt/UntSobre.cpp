@@ -1,7 +1,6 @@
 #include "UntSobre.h"
 
 #include "about_window.h"
-#include "form_style.h"
 
 TFrmSobre::TFrmSobre(QWidget* parent)
     : QDialog(parent, Qt::Dialog)
@@ -12,7 +11,7 @@ TFrmSobre::TFrmSobre(QWidget* parent)
 void TFrmSobre::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormStyle::centreOnScreen(this); // with the frame the window now has
+    design_.place(); // with the frame the window now has
 }
 
 void TFrmSobre::showModal(QWidget* parent)
