@@ -1,18 +1,13 @@
 #include "UntAviso.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 
-#include "flat_button.h"
 #include "notice_window.h"
 
 TFrmAviso::TFrmAviso(QWidget* parent)
-    : QDialog(parent, Qt::Dialog)
-    , design_(*this, verolune::design::kNoticeWindow)
+    : SecondaryWindow(verolune::design::kNoticeWindow, parent)
 {
-    setModal(true);
-    connect(qobject_cast<FlatButton*>(component("SBOk")), &FlatButton::clicked, this, &TFrmAviso::SBOkClick);
 }
 
 QPoint TFrmAviso::screenOffset()
@@ -25,32 +20,5 @@ void TFrmAviso::showModal(const QString& text)
 {
     TFrmAviso notice(QApplication::activeWindow());
     qobject_cast<QLabel*>(notice.component("Label1"))->setText(text);
-    notice.design_.place();
     notice.exec();
-}
-
-void TFrmAviso::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TFrmAviso::FormShow()
-{
-    QApplication::beep();
-}
-
-void TFrmAviso::SBOkClick()
-{
-    accept();
-}
-
-void TFrmAviso::reject()
-{
-}
-
-void TFrmAviso::keyPressEvent(QKeyEvent* event)
-{
-    // No default or cancel button: Enter and Esc do nothing.
-    event->accept();
 }
