@@ -115,8 +115,9 @@ private:
     verolune::MainForm form_{view_};
 };
 
-// A secondary window's model and its view, owned together, for one showing of the window whose
-// name the page gives: its dialog's id. The view is an object with beep() and close().
+// A secondary window's model and its view, owned together: JavaScript keeps one for each dialog
+// for the page's life, naming the window by the dialog's id. The view is an object with beep()
+// and close().
 class SecondaryWindow final {
 public:
     SecondaryWindow(const std::string& window, val page)
