@@ -180,13 +180,13 @@ private slots:
         }
         QCOMPARE(types, (QStringList{QStringLiteral("Simples"), QStringLiteral("Dupla"), QStringLiteral("Multi")}));
         // The two editions' captions are bold; the type's caption and everything inside is regular.
-        const auto caption = [](const QWidget* group) {
+        const auto boldCaption = [](const QWidget* group) {
             const auto* style = qobject_cast<const EtchedFrameStyle*>(group->style());
-            return style ? std::optional(style->caption()) : std::nullopt;
+            return style ? std::optional(style->caption().bold()) : std::nullopt;
         };
-        QCOMPARE(caption(window.component(Component::GB2Edicao)), EtchedFrameStyle::Caption::Bold);
-        QCOMPARE(caption(window.component(Component::GB3Edicao)), EtchedFrameStyle::Caption::Bold);
-        QCOMPARE(caption(window.component(Component::RG2Tipo)), EtchedFrameStyle::Caption::Regular);
+        QCOMPARE(boldCaption(window.component(Component::GB2Edicao)), true);
+        QCOMPARE(boldCaption(window.component(Component::GB3Edicao)), true);
+        QCOMPARE(boldCaption(window.component(Component::RG2Tipo)), false);
         const QWidget* inside[] = {window.component(Component::RG2Tipo), window.typeItems()->button(0),
             window.component(Component::Label1), window.list(Component::CB2Cla1), window.field(Component::Edt2Xp1),
             window.component(Component::Label5), window.field(Component::Edt3Xp)};

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "UntAviso.h"
 #include "UntPrincipal.h"
@@ -97,6 +98,37 @@ private slots:
         QCOMPARE(label("Label8")->text(),
             QStringLiteral("AD&D e D&D são marcas registradas de seu proprietário. Todos os direitos reservados."));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    // The ways a user tries to close a window without its own button; the model says which close it.
+    void cancelClosesOnlyTheAboutBox_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("closes");
+        for (const bool about : {false, true}) {
+            const char* window = about ? "about box" : "notice";
+            QTest::addRow("%s, Esc", window) << about << "Esc" << about;
+            QTest::addRow("%s, Enter", window) << about << "Enter" << false;
+            QTest::addRow("%s, close box", window) << about << "close" << about;
+        }
+    }
+
+    void cancelClosesOnlyTheAboutBox()
+    {
+        QFETCH(bool, about);
+        QFETCH(QString, way);
+        QFETCH(bool, closes);
+        const std::unique_ptr<SecondaryWindow> window
+            = about ? std::unique_ptr<SecondaryWindow>(new TFrmSobre) : std::unique_ptr<SecondaryWindow>(new TFrmAviso);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (way == QStringLiteral("close")) {
+            window->close(); // as the close box and the window manager do
+        } else {
+            QTest::keyClick(window.get(), way == QStringLiteral("Esc") ? Qt::Key_Escape : Qt::Key_Enter);
+        }
+        QCOMPARE(window->isVisible(), !closes);
     }
 
     void noticeClosesOnlyOnItsPlaque()
