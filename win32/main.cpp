@@ -1,7 +1,8 @@
 // The Windows edition's entry: the main window, then the message loop until it closes.
+#include <windows.h>
+// Both need windows.h first.
 #include <commctrl.h>
 #include <objbase.h>
-#include <windows.h>
 
 #include "UntPrincipal.h"
 #include "about_window.h"
