@@ -151,6 +151,10 @@ void DesignedWindow::create(HWND window)
 {
     window_ = window;
     dpi_ = dpiOf(window);
+    annotations_ = std::make_unique<ReaderAnnotations>();
+    if (!design_.spokenName.empty()) {
+        annotations_->setName(window, wide(design_.spokenName));
+    }
     whiteBrush_ = CreateSolidBrush(RGB(255, 255, 255));
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
@@ -209,6 +213,7 @@ HWND DesignedWindow::make(std::size_t index)
             }
             radioItems_[index].push_back(radio);
             addHint(radio, component.hint);
+            annotate(radio, component);
         }
         break;
     case Kind::Label: {
@@ -234,7 +239,21 @@ HWND DesignedWindow::make(std::size_t index)
         break;
     }
     addHint(made, component.hint);
+    annotate(made, component);
+    if (component.kind == Kind::SpeedButton) {
+        annotations_->setPushButton(made);
+    }
     return made;
+}
+
+// A reader takes the hint for the description, unless the design words it otherwise.
+void DesignedWindow::annotate(HWND child, const ComponentDesign& component)
+{
+    const std::string_view description
+        = component.accessible.description.empty() ? component.hint : component.accessible.description;
+    if (child && !description.empty()) {
+        annotations_->setDescription(child, wide(description));
+    }
 }
 
 void DesignedWindow::addHint(HWND child, std::string_view hint)
@@ -536,6 +555,12 @@ bool DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_ERASEBKGND:
         result = 1;
         return true;
+    case WM_DESTROY:
+        // The children are still there: their annotations go before them.
+        if (annotations_) {
+            annotations_->clear();
+        }
+        return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (HBRUSH brush = colourFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {

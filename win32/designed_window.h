@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "artwork.h"
+#include "reader_annotations.h"
 #include "window_design.h"
 
 namespace verolune::win32 {
@@ -66,6 +67,7 @@ private:
     RECT placeOf(const design::ComponentDesign& component) const;
     design::Rect designRectOf(const design::ComponentDesign& component) const;
     void addHint(HWND child, std::string_view hint);
+    void annotate(HWND child, const design::ComponentDesign& component);
     HBRUSH colourFor(HWND child, HDC dc);
 
     const design::WindowDesign& design_;
@@ -76,6 +78,7 @@ private:
     std::vector<std::vector<HWND>> radioItems_;
     std::vector<std::wstring> hints_;
     std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<ReaderAnnotations> annotations_;
     // The ground: a bitmap of the whole client area, and a brush that paints it.
     HBITMAP ground_ = nullptr;
     HBRUSH groundBrush_ = nullptr;
