@@ -329,7 +329,9 @@ RECT DesignedWindow::placeOf(const ComponentDesign& component) const
 
 void DesignedWindow::layOut()
 {
-    fonts_->clear();
+    // The former fonts go once every control has its new one.
+    FontCache former;
+    std::swap(former.fonts, fonts_->fonts);
     fonts_->sans = sansFace(dpi_);
     fonts_->serif = serifFace();
     drawGround();
