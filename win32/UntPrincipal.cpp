@@ -39,7 +39,7 @@ TFrmPrincipal::TFrmPrincipal()
 
 void TFrmPrincipal::registerClass(HINSTANCE instance)
 {
-    static const std::wstring name = classNameOf(design::kMainWindow);
+    const std::wstring name = classNameOf(design::kMainWindow); // the system keeps its own copy
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;

@@ -22,9 +22,8 @@ SecondaryWindow::~SecondaryWindow()
 
 void SecondaryWindow::registerClass(HINSTANCE instance, const design::WindowDesign& design)
 {
-    static std::wstring names[2];
-    std::wstring& name = names[design.border == design::Border::None ? 0 : 1];
-    name = classNameOf(design);
+    // The system keeps its own copy of the name.
+    const std::wstring name = classNameOf(design);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
