@@ -126,6 +126,7 @@ struct ComponentDesign {
     int itemIndex = -1; // the radio button chosen at start
     int columns = 1;
     int dropDownCount = 8; // a list's rows shown when it drops down
+    int itemHeight = 13; // the height of a list's rows
     int row = -1; // the grid row it belongs to, for the components that make one
     Events events;
     Accessible accessible;

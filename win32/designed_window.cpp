@@ -358,7 +358,7 @@ void DesignedWindow::layOut()
         if (component.kind == Kind::ComboBox) {
             // The closed list is as tall as designed; its rows, and the rows dropped down, as the
             // design's item height gives them.
-            const int itemHeight = scaled(13, dpi_);
+            const int itemHeight = scaled(component.itemHeight, dpi_);
             SendMessageW(child, CB_SETITEMHEIGHT, 0, itemHeight);
             SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight);
             RECT closed{};
