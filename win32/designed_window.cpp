@@ -493,6 +493,9 @@ HWND DesignedWindow::radioItem(std::size_t index, int item) const
 
 std::size_t DesignedWindow::indexOf(HWND child) const
 {
+    if (!child) {
+        return static_cast<std::size_t>(-1);
+    }
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         if (controls_[index] == child || std::ranges::find(radioItems_[index], child) != radioItems_[index].end()) {
             return index;

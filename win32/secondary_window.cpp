@@ -105,9 +105,10 @@ LRESULT SecondaryWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message) {
     case WM_COMMAND: {
-        // Esc, through the dialog manager, and the close box cancel alike.
-        if (LOWORD(wParam) == IDCANCEL) {
-            if (form_.cancelCloses()) {
+        // Esc comes from the dialog manager as Cancel, and cancels as the close box does; Enter, its
+        // OK, has no button to press.
+        if (lParam == 0) {
+            if (LOWORD(wParam) == IDCANCEL && form_.cancelCloses()) {
                 closed_ = true;
             }
             return 0;
