@@ -5,7 +5,7 @@
 #   make check   everything CI runs
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine fuzz-build fuzz-timed \
+.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine windows fuzz-build fuzz-timed \
         fuzz lint bench check-art art package test-install check-install web web-serve web-screenshots web-npm test-web bench-web \
         format clean
 
@@ -95,6 +95,15 @@ test-windows-engine:
 	    echo 'This kernel runs no 32-bit program: the tests run as 64-bit Windows programs' >&2; \
 	    $(call windows_tests,windows-engine-x64); \
 	fi
+
+# The Windows edition (win32/), cross-compiled with MinGW-w64 into one static program each:
+# build-windows/Verolune.exe for 64-bit Windows and build-windows-x86/Verolune.exe for 32-bit Windows.
+windows:
+	@tools/install-deps windows
+	cmake --preset windows
+	cmake --build --preset windows --parallel $(JOBS)
+	cmake --preset windows-x86
+	cmake --build --preset windows-x86 --parallel $(JOBS)
 
 # The libFuzzer targets, built with clang in build-fuzz/.
 fuzz-build:
@@ -212,5 +221,6 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-fuzz build-art \
+	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-windows \
+	    build-windows-x86 build-fuzz build-art \
 	    build-web tests/web/node_modules

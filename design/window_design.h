@@ -139,6 +139,7 @@ struct ComponentDesign {
     // A list's rows shown when it drops down, on a desktop. A page's list is the browser's own,
     // which shows as many as fit.
     int dropDownCount = 8;
+    int itemHeight = 13; // the height of a list's rows
     int row = -1; // the grid row it belongs to, for the components that make one
     Events events;
     Accessible accessible;
