@@ -195,8 +195,7 @@ HWND DesignedWindow::make(std::size_t index)
         return nullptr; // part of the window's ground
     case Kind::SpeedButton:
         made = FlatButton::create(window_, id, spoken, text, component.cursor == design::Cursor::HandPoint,
-            colourOf(component.font.colour == design::Colour::Inherited ? design_.font.colour : component.font.colour),
-            *this);
+            colourOf(fontOf(component).colour), *this);
         break;
     case Kind::GroupBox:
     case Kind::RadioGroup:
@@ -282,10 +281,9 @@ SIZE DesignedWindow::clientSize() const
     return {scaled(design_.client.width, dpi_), scaled(design_.client.height, dpi_)};
 }
 
-const design::Font& DesignedWindow::fontOf(const ComponentDesign& component) const
+design::Font DesignedWindow::fontOf(const ComponentDesign& component) const
 {
-    // A component without a font of its own takes the window's.
-    return component.font == design::Font{.colour = component.font.colour} ? design_.font : component.font;
+    return design::fontOf(design_, component);
 }
 
 HFONT DesignedWindow::font(const design::Font& wanted) const
@@ -431,7 +429,7 @@ void DesignedWindow::drawGround()
             FillRect(dc, &place, fill);
             DeleteObject(fill);
         }
-        const design::Font& captionFont = fontOf(component);
+        const design::Font captionFont = fontOf(component);
         HGDIOBJ formerFont = SelectObject(dc, font(captionFont));
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);

@@ -63,7 +63,7 @@ private:
     void layOut();
     void drawGround();
     HFONT font(const design::Font& font) const;
-    const design::Font& fontOf(const design::ComponentDesign& component) const;
+    design::Font fontOf(const design::ComponentDesign& component) const;
     RECT placeOf(const design::ComponentDesign& component) const;
     design::Rect designRectOf(const design::ComponentDesign& component) const;
     void addHint(HWND child, std::string_view hint);

@@ -38,8 +38,8 @@ void placeWindow(HWND window, const DesignedWindow& designed, HMONITOR monitor)
     const RECT& area = screen.rcMonitor;
     POINT at{};
     if (design.placement == design::Placement::ScreenOffset) {
-        at = {area.left + scaled(design.offset.width, designed.dpi()),
-            area.top + scaled(design.offset.height, designed.dpi())};
+        at = {area.left + scaled(design.offset.left, designed.dpi()),
+            area.top + scaled(design.offset.top, designed.dpi())};
     } else {
         at = {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
     }
