@@ -5,7 +5,7 @@
 #   make check   everything CI runs
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine fuzz-build fuzz-timed \
+.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine windows fuzz-build fuzz-timed \
         fuzz lint bench check-art art package test-install check-install web web-serve web-screenshots web-npm test-web bench-web \
         format clean
 
@@ -97,6 +97,15 @@ test-windows-engine:
 	    $(call windows_tests,windows-engine-x64); \
 	fi
 
+# The Windows edition (win32/), cross-compiled with MinGW-w64 into one static program each:
+# build-windows/Verolune.exe for 64-bit Windows and build-windows-x86/Verolune.exe for 32-bit Windows.
+windows:
+	@tools/install-deps windows
+	cmake --preset windows
+	cmake --build --preset windows --parallel $(JOBS)
+	cmake --preset windows-x86
+	cmake --build --preset windows-x86 --parallel $(JOBS)
+
 # The libFuzzer targets, built with clang in build-fuzz/.
 fuzz-build:
 	@tools/install-deps check
@@ -138,11 +147,14 @@ art:
 	cmake --build build-art --parallel $(JOBS)
 	build-art/verolune-art $(ART)
 
+# The benchmarks in a build of their own, build-bench/, configured as build/ with the benchmarks
+# added, so that build/ goes on building only what `make test` and `make run` need. Only the
+# benchmarks and what they run are built there.
 bench:
 	@tools/install-deps check
-	cmake --preset default -DVEROLUNE_BENCHMARKS=ON
-	cmake --build --preset default --parallel $(JOBS)
-	./build/bench/verolune-bench-engine
+	cmake --preset default -B build-bench -DVEROLUNE_BENCHMARKS=ON
+	cmake --build build-bench --parallel $(JOBS) --target verolune-bench-engine verolune-bench-startup verolune-bench-party
+	./build-bench/bench/verolune-bench-engine
 
 # The Debian package, in build/: verolune_<version>_<arch>.deb.
 package: build
@@ -162,7 +174,7 @@ check-install: check-build
 # files in build-web/site/ that any web server can host.
 WEB_PORT ?= 8000
 web:
-	@tools/install-deps check
+	@tools/install-deps web
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build build-web --parallel $(JOBS)
 
@@ -182,15 +194,29 @@ web-npm:
 
 # The engine in WebAssembly against the native one (in NATIVE_BUILD), then the page in headless
 # Chromium: the tests of label web in the native build, one at a time. Building its converter first
-# also registers a *.test.mjs file added since it was configured.
+# also registers a *.test.mjs file added since it was configured. A native build not yet
+# configured is configured by its preset: build/ by default's, build-NAME/ by NAME's.
 NATIVE_BUILD ?= build
+native_preset = $(if $(filter build,$(NATIVE_BUILD)),default,$(patsubst build-%,%,$(NATIVE_BUILD)))
 test-web: web web-npm
-	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || $(MAKE) --no-print-directory build
+	@tools/install-deps test
+	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
 	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure
 
 bench-web: web web-npm
 	node bench/web/page_bench.mjs
+
+# The Windows program under wine64 on a private X server: start to first paint and peak working set
+# next to an empty window built as it is (bench/windows), medians of BENCH_ROUNDS rounds. Takes the
+# 64-bit build of `make windows`.
+.PHONY: bench-windows
+BENCH_ROUNDS ?= 15
+bench_windows_dir = build-windows/bench/windows
+bench-windows: windows
+	cmake --build build-windows --target verolune-empty-window verolune-bench-windows-start --parallel $(JOBS)
+	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
+	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
 
 # The Windows edition's main window driven under wine64 on a private X server with openbox, as a
 # user drives it (tests/win32/): each conversion's result compared with the native converter's
@@ -205,14 +231,14 @@ window_tests = tests/win32/run-window-tests --exe $(WINDOWS_EXE) \
 	--driver $(WINDOWS_TESTS)/verolune-window-driver.exe --work $(WINDOWS_TESTS)/$(1)
 windows-driver:
 	@tools/install-deps windows
-	@if [ "$(WINDOWS_EXE)" = build-windows/Verolune.exe ] && $(MAKE) -n windows >/dev/null 2>&1; then \
-	    $(MAKE) --no-print-directory windows; fi
+	@if [ "$(WINDOWS_EXE)" = build-windows/Verolune.exe ]; then $(MAKE) --no-print-directory windows; fi
 	cmake -S tests/win32 -B $(WINDOWS_TESTS) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	    -DCMAKE_SYSTEM_PROCESSOR=x86_64 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(WINDOWS_TESTS) --parallel $(JOBS)
 
 test-windows: windows-driver
-	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || $(MAKE) --no-print-directory build
+	@tools/install-deps test
+	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
 	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
 
@@ -223,5 +249,6 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-fuzz build-art \
+	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-windows \
+	    build-windows-x86 build-fuzz build-art \
 	    build-web tests/web/node_modules

@@ -31,14 +31,9 @@ set(CMAKE_CXX_FLAGS_INIT
 
 get_property(in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
 if(NOT in_try_compile)
-    # Boost is header-only here: the machine's headers, through a folder that holds nothing but
-    # them, since the rest of the machine's include folder would shadow the cross compiler's C
-    # library. FindBoost takes the folder as found.
-    find_path(VEROLUNE_HOST_BOOST_INCLUDE boost/version.hpp PATHS /usr/local/include /usr/include
-        NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
-    set(boost_only ${CMAKE_BINARY_DIR}/boost-include)
-    file(MAKE_DIRECTORY ${boost_only})
-    file(CREATE_LINK ${VEROLUNE_HOST_BOOST_INCLUDE}/boost ${boost_only}/boost SYMBOLIC)
+    # FindBoost takes the folder of Boost's headers alone as found.
+    include(${CMAKE_CURRENT_LIST_DIR}/BoostHeadersAlone.cmake)
+    verolune_boost_headers_alone(boost_only)
     set(Boost_INCLUDE_DIR ${boost_only} CACHE PATH "Boost's headers alone, for the cross build")
 
     # ctest starts each Windows program through Wine, in a prefix of the build's own so that no

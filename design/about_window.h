@@ -68,6 +68,7 @@ inline constexpr WindowDesign kAboutWindow{
     .caption = "Sobre o Verolune",
     .client = {300, 434},
     .border = Border::Single,
+    .cancelCloses = true, // its close box, Esc, or whatever else closes a modal window
     .colour = Colour::White,
     .components = kAboutComponents,
 };

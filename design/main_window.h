@@ -14,7 +14,7 @@
 
 namespace verolune::design {
 
-// The main window's components, in the order of kMainComponents.
+// The main window's components, in the order of its table, kMainRows, whose rows each name theirs.
 enum class Component : std::uint8_t {
     Image,
     ImgConverter,
@@ -147,84 +147,135 @@ constexpr ComponentDesign resultField(std::string_view name, Rect rect, int tabO
 
 } // namespace main_window
 
-inline constexpr ComponentDesign kMainComponents[] = {
-    {.name = "Image",
-        .kind = Kind::Image,
-        .rect = {0, 0, 405, 399},
-        .picture = "principal",
-        .accessible = {.hidden = true}},
-    main_window::face("ImgConverter", 280, "botao_converter"),
-    {.name = "SBFechar",
-        .kind = Kind::SpeedButton,
-        .rect = {374, 10, 17, 17},
-        .text = "X",
-        .hint = "Fechar o Verolune",
-        .font = main_window::kKnobFont,
-        .events = {.click = Handler::SBFecharClick},
-        .accessible = {.name = "Fechar"}},
-    {.name = "SBAjuda",
-        .kind = Kind::SpeedButton,
-        .rect = {374, 371, 17, 17},
-        .text = "?",
-        .hint = "Ajuda",
-        .font = main_window::kKnobFont,
-        .events = {.click = Handler::SBAjudaClick},
-        // The hint only repeats the name.
-        .accessible = {.name = "Ajuda", .description = "Abrir a ajuda do Verolune"}},
-    main_window::commandButton("BtnConverter", 279, "Converter o personagem", Handler::BtnConverterClick, "Converter"),
-    main_window::face("ImgLimpar", 309, "botao_limpar"),
-    main_window::commandButton("BtnLimpar", 308, "Limpar todos os campos", Handler::BtnLimparClick, "Limpar"),
-    main_window::face("ImgSobre", 338, "botao_sobre"),
-    main_window::commandButton("BtnSobre", 337, "Sobre o programa", Handler::BtnSobreClick, "Sobre"),
-    {.name = "GB2Edicao",
-        .kind = Kind::GroupBox,
-        .rect = {32, 40, 337, 225},
-        .text = "AD&&D 2ª Edição",
-        .font = {.bold = true, .colour = Colour::Black},
-        .colour = Colour::White,
-        .tabOrder = 0},
-    {.name = "GB3Edicao",
-        .kind = Kind::GroupBox,
-        .rect = {32, 280, 217, 81},
-        .text = "D&&D 3ª Edição",
-        .font = main_window::kEditionFont,
-        .colour = Colour::White,
-        .tabOrder = 1},
-    {.name = "RG2Tipo",
-        .kind = Kind::RadioGroup,
-        .parent = "GB2Edicao",
-        .rect = {16, 16, 305, 41},
-        .text = "Tipo de personagem (Classe)",
-        .hint = "Selecione aqui o tipo de classe de seu personagem",
-        .colour = Colour::White,
-        .tabOrder = 0,
-        .items = main_window::kTypes,
-        .itemIndex = 0,
-        .columns = 3,
-        .events = {.click = Handler::RG2TipoClick}},
-    main_window::label("Label7", "GB2Edicao", {16, 72, 76, 13}, "Classe principal:", "CB2Cla1", 0),
-    main_window::label("Label1", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", "Edt2Xp1", 0),
-    main_window::label("Label12", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", "Edt2Bo1", 0),
-    main_window::classList("CB2Cla1", 0, Handler::CB2Cla1Change, "Classe (principal)"),
-    main_window::numberField("Edt2Xp1", 0, false, "Experiência (principal)"),
-    main_window::numberField("Edt2Bo1", 0, true, "Bônus em % (principal)"),
-    main_window::label("Lbl2Cla2", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", "CB2Cla2", 1),
-    main_window::label("Lbl2Xp2", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", "Edt2Xp2", 1),
-    main_window::label("Lbl2Bo2", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", "Edt2Bo2", 1),
-    main_window::classList("CB2Cla2", 1, Handler::CB2Cla2Change, "Classe (secundária)"),
-    main_window::numberField("Edt2Xp2", 1, false, "Experiência (secundária)"),
-    main_window::numberField("Edt2Bo2", 1, true, "Bônus em % (secundária)"),
-    main_window::label("Lbl2Cla3", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", "CB2Cla3", 2),
-    main_window::label("Lbl2Xp3", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", "Edt2Xp3", 2),
-    main_window::label("Lbl2Bo3", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", "Edt2Bo3", 2),
-    main_window::classList("CB2Cla3", 2, Handler::None, "Classe (terciária)"),
-    main_window::numberField("Edt2Xp3", 2, false, "Experiência (terciária)"),
-    main_window::numberField("Edt2Bo3", 2, true, "Bônus em % (terciária)"),
-    main_window::label("Label4", "GB3Edicao", {16, 24, 29, 13}, "Nível:", "Edt3Niv"),
-    main_window::label("Label5", "GB3Edicao", {80, 24, 58, 13}, "Experiência:", "Edt3Xp"),
-    main_window::resultField("Edt3Niv", {16, 40, 49, 21}, 0, "Nível"),
-    main_window::resultField("Edt3Xp", {80, 40, 121, 21}, 1, "Experiência"),
+// A row of the main window's table: the component it designs, and its design.
+struct MainRow {
+    Component component;
+    ComponentDesign design;
 };
+
+inline constexpr MainRow kMainRows[] = {
+    {Component::Image,
+        {.name = "Image",
+            .kind = Kind::Image,
+            .rect = {0, 0, 405, 399},
+            .picture = "principal",
+            .accessible = {.hidden = true}}},
+    {Component::ImgConverter, main_window::face("ImgConverter", 280, "botao_converter")},
+    {Component::SBFechar,
+        {.name = "SBFechar",
+            .kind = Kind::SpeedButton,
+            .rect = {374, 10, 17, 17},
+            .text = "X",
+            .hint = "Fechar o Verolune",
+            .font = main_window::kKnobFont,
+            .events = {.click = Handler::SBFecharClick},
+            .accessible = {.name = "Fechar"}}},
+    {Component::SBAjuda,
+        {.name = "SBAjuda",
+            .kind = Kind::SpeedButton,
+            .rect = {374, 371, 17, 17},
+            .text = "?",
+            .hint = "Ajuda",
+            .font = main_window::kKnobFont,
+            .events = {.click = Handler::SBAjudaClick},
+            // The hint only repeats the name.
+            .accessible = {.name = "Ajuda", .description = "Abrir a ajuda do Verolune"}}},
+    {Component::BtnConverter,
+        main_window::commandButton(
+            "BtnConverter", 279, "Converter o personagem", Handler::BtnConverterClick, "Converter")},
+    {Component::ImgLimpar, main_window::face("ImgLimpar", 309, "botao_limpar")},
+    {Component::BtnLimpar,
+        main_window::commandButton("BtnLimpar", 308, "Limpar todos os campos", Handler::BtnLimparClick, "Limpar")},
+    {Component::ImgSobre, main_window::face("ImgSobre", 338, "botao_sobre")},
+    {Component::BtnSobre,
+        main_window::commandButton("BtnSobre", 337, "Sobre o programa", Handler::BtnSobreClick, "Sobre")},
+    {Component::GB2Edicao,
+        {.name = "GB2Edicao",
+            .kind = Kind::GroupBox,
+            .rect = {32, 40, 337, 225},
+            .text = "AD&&D 2ª Edição",
+            .font = {.bold = true, .colour = Colour::Black},
+            .colour = Colour::White,
+            .tabOrder = 0}},
+    {Component::GB3Edicao,
+        {.name = "GB3Edicao",
+            .kind = Kind::GroupBox,
+            .rect = {32, 280, 217, 81},
+            .text = "D&&D 3ª Edição",
+            .font = main_window::kEditionFont,
+            .colour = Colour::White,
+            .tabOrder = 1}},
+    {Component::RG2Tipo,
+        {.name = "RG2Tipo",
+            .kind = Kind::RadioGroup,
+            .parent = "GB2Edicao",
+            .rect = {16, 16, 305, 41},
+            .text = "Tipo de personagem (Classe)",
+            .hint = "Selecione aqui o tipo de classe de seu personagem",
+            .colour = Colour::White,
+            .tabOrder = 0,
+            .items = main_window::kTypes,
+            .itemIndex = 0,
+            .columns = 3,
+            .events = {.click = Handler::RG2TipoClick}}},
+    {Component::Label7, main_window::label("Label7", "GB2Edicao", {16, 72, 76, 13}, "Classe principal:", "CB2Cla1", 0)},
+    {Component::Label1,
+        main_window::label("Label1", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", "Edt2Xp1", 0)},
+    {Component::Label12, main_window::label("Label12", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", "Edt2Bo1", 0)},
+    {Component::CB2Cla1, main_window::classList("CB2Cla1", 0, Handler::CB2Cla1Change, "Classe (principal)")},
+    {Component::Edt2Xp1, main_window::numberField("Edt2Xp1", 0, false, "Experiência (principal)")},
+    {Component::Edt2Bo1, main_window::numberField("Edt2Bo1", 0, true, "Bônus em % (principal)")},
+    {Component::Lbl2Cla2,
+        main_window::label("Lbl2Cla2", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", "CB2Cla2", 1)},
+    {Component::Lbl2Xp2,
+        main_window::label("Lbl2Xp2", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", "Edt2Xp2", 1)},
+    {Component::Lbl2Bo2, main_window::label("Lbl2Bo2", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", "Edt2Bo2", 1)},
+    {Component::CB2Cla2, main_window::classList("CB2Cla2", 1, Handler::CB2Cla2Change, "Classe (secundária)")},
+    {Component::Edt2Xp2, main_window::numberField("Edt2Xp2", 1, false, "Experiência (secundária)")},
+    {Component::Edt2Bo2, main_window::numberField("Edt2Bo2", 1, true, "Bônus em % (secundária)")},
+    {Component::Lbl2Cla3,
+        main_window::label("Lbl2Cla3", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", "CB2Cla3", 2)},
+    {Component::Lbl2Xp3,
+        main_window::label("Lbl2Xp3", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", "Edt2Xp3", 2)},
+    {Component::Lbl2Bo3, main_window::label("Lbl2Bo3", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", "Edt2Bo3", 2)},
+    {Component::CB2Cla3, main_window::classList("CB2Cla3", 2, Handler::None, "Classe (terciária)")},
+    {Component::Edt2Xp3, main_window::numberField("Edt2Xp3", 2, false, "Experiência (terciária)")},
+    {Component::Edt2Bo3, main_window::numberField("Edt2Bo3", 2, true, "Bônus em % (terciária)")},
+    {Component::Label4, main_window::label("Label4", "GB3Edicao", {16, 24, 29, 13}, "Nível:", "Edt3Niv")},
+    {Component::Label5, main_window::label("Label5", "GB3Edicao", {80, 24, 58, 13}, "Experiência:", "Edt3Xp")},
+    {Component::Edt3Niv, main_window::resultField("Edt3Niv", {16, 40, 49, 21}, 0, "Nível")},
+    {Component::Edt3Xp, main_window::resultField("Edt3Xp", {80, 40, 121, 21}, 1, "Experiência")},
+};
+
+namespace main_window {
+
+// The designs alone, in the rows' order: the window's components.
+constexpr std::array<ComponentDesign, std::size(kMainRows)> designs()
+{
+    std::array<ComponentDesign, std::size(kMainRows)> designs{};
+    for (std::size_t index = 0; index < designs.size(); ++index) {
+        designs.at(index) = kMainRows[index].design;
+    }
+    return designs;
+}
+
+// Every row stands where its component's enumerator says, and there is a row for the last one:
+// Component::X is the row that names it, whatever is added, moved or swapped.
+consteval bool rowsInTheOrderOfComponent()
+{
+    for (std::size_t index = 0; index < std::size(kMainRows); ++index) {
+        if (static_cast<std::size_t>(kMainRows[index].component) != index) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(Component::Edt3Xp) + 1 == std::size(kMainRows);
+}
+
+} // namespace main_window
+
+static_assert(main_window::rowsInTheOrderOfComponent(), "each row of kMainRows stands at its Component");
+
+inline constexpr std::array<ComponentDesign, std::size(kMainRows)> kMainComponents = main_window::designs();
 
 inline constexpr WindowDesign kMainWindow{
     .name = "FrmPrincipal",
@@ -236,7 +287,7 @@ inline constexpr WindowDesign kMainWindow{
 
 constexpr const ComponentDesign& designOf(Component component)
 {
-    return kMainComponents[static_cast<std::size_t>(component)];
+    return kMainComponents.at(static_cast<std::size_t>(component));
 }
 
 constexpr std::string_view componentName(Component component)
@@ -250,16 +301,11 @@ constexpr const ComponentDesign* findMain(std::string_view name)
     return kMainWindow.find(name);
 }
 
+// The component of a design of kMainComponents.
 constexpr Component componentOf(const ComponentDesign& design)
 {
-    return static_cast<Component>(&design - kMainComponents);
+    return static_cast<Component>(&design - kMainComponents.data());
 }
-
-static_assert(componentName(Component::Image) == "Image" && componentName(Component::GB3Edicao) == "GB3Edicao"
-        && componentName(Component::CB2Cla1) == "CB2Cla1" && componentName(Component::Edt2Bo3) == "Edt2Bo3"
-        && static_cast<std::size_t>(Component::Edt3Xp) + 1 == std::size(kMainComponents)
-        && componentName(Component::Edt3Xp) == "Edt3Xp",
-    "the components are listed in the order of Component");
 
 } // namespace verolune::design
 

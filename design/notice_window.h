@@ -42,6 +42,7 @@ inline constexpr WindowDesign kNoticeWindow{
     .client = {358, 132},
     .placement = Placement::ScreenOffset,
     .offset = {398, 284},
+    // No cancel: Esc does nothing, and there is no close box; only the OK plaque closes it.
     .onShow = Handler::FormShow,
     .components = kNoticeComponents,
 };

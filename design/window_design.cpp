@@ -2,6 +2,66 @@
 
 namespace verolune::design {
 
+namespace {
+
+// Face, height and style: all of a font but its colour.
+bool sameLetters(const Font& a, const Font& b)
+{
+    return a.face == b.face && a.height == b.height && a.bold == b.bold && a.italic == b.italic
+        && a.underline == b.underline;
+}
+
+// The text colour a component of that parent inherits: the nearest named one up to the window.
+Colour inheritedColour(const WindowDesign& window, std::string_view parent)
+{
+    for (const ComponentDesign* above = window.find(parent); above != nullptr; above = window.find(above->parent)) {
+        if (above->font.colour != Colour::Inherited) {
+            return above->font.colour;
+        }
+    }
+    return fontOf(window).colour;
+}
+
+} // namespace
+
+Font fontOf(const WindowDesign& window)
+{
+    Font font = window.font;
+    if (font.colour == Colour::Inherited) {
+        font.colour = Colour::WindowText;
+    }
+    return font;
+}
+
+Font fontOf(const WindowDesign& window, const ComponentDesign& component)
+{
+    Font font = sameLetters(component.font, Font{}) ? window.font : component.font;
+    font.colour = component.font.colour != Colour::Inherited ? component.font.colour
+                                                             : inheritedColour(window, component.parent);
+    return font;
+}
+
+std::string_view kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Image:
+        return "Image";
+    case Kind::SpeedButton:
+        return "SpeedButton";
+    case Kind::GroupBox:
+        return "GroupBox";
+    case Kind::RadioGroup:
+        return "RadioGroup";
+    case Kind::Label:
+        return "Label";
+    case Kind::Edit:
+        return "Edit";
+    case Kind::ComboBox:
+        return "ComboBox";
+    }
+    return {};
+}
+
 Rect radioItemRect(const ComponentDesign& group, std::size_t index)
 {
     const int columns = group.columns > 0 ? group.columns : 1;

@@ -1,7 +1,7 @@
 // What a window design says, with no toolkit in it: the window's size, caption and border, and for
 // each component its kind, parent, place, texts, font, state at start, limits, tab order and the
-// handlers its events run. Each face (the Qt windows, the web page, the Windows edition) builds
-// its widgets from these tables and adds only what its toolkit needs.
+// handlers its events run. Each face builds its widgets from these tables and adds only what its
+// toolkit needs; a field means the same to every face, as its comment says.
 //
 // Components are named as in the classic form designer: a kind prefix (Btn command button, SB
 // small flat button, Img image, Lbl label, Edt edit field, CB drop-down list, RG radio group, GB
@@ -29,6 +29,11 @@ struct Size {
     int height = 0;
 };
 
+struct Point {
+    int left = 0;
+    int top = 0;
+};
+
 enum class Kind {
     Image, // a picture drawn stretched to the component
     SpeedButton, // a flat push area: only its caption at rest, a frame under the mouse
@@ -45,14 +50,16 @@ enum class Typeface {
 };
 
 enum class Colour {
-    Inherited, // the parent's
-    WindowText,
+    Inherited, // the parent's (see fontOf)
+    WindowText, // the window's text colour: what a window's font takes unless it names one
     White,
     Black,
     ButtonFace,
     Transparent,
 };
 
+// A font as the design gives it. A component's font equal to the default in all but its colour
+// is the window's font, whatever the window's is; fontOf resolves it.
 struct Font {
     Typeface face = Typeface::Sans;
     int height = 11; // pixels, the classic designer's -11
@@ -110,8 +117,12 @@ struct ComponentDesign {
     // classic designer.
     std::string_view text;
     std::string_view hint;
+    // Its text's font (see fontOf). A group's font is its caption's, and a radio group's its
+    // items' too: the components a group holds do not take it, save for its colour.
     Font font;
-    Colour colour = Colour::Transparent; // the background
+    // The background. A field's (an edit's, a list's) while it is enabled: a disabled field
+    // takes the button face, as the platform draws one.
+    Colour colour = Colour::Transparent;
     Alignment alignment = Alignment::Left;
     bool autoSize = false; // a label as wide as its text
     bool wordWrap = false;
@@ -125,7 +136,10 @@ struct ComponentDesign {
     std::span<const std::string_view> items; // a radio group's buttons
     int itemIndex = -1; // the radio button chosen at start
     int columns = 1;
-    int dropDownCount = 8; // a list's rows shown when it drops down
+    // A list's rows shown when it drops down, on a desktop. A page's list is the browser's own,
+    // which shows as many as fit.
+    int dropDownCount = 8;
+    int itemHeight = 13; // the height of a list's rows
     int row = -1; // the grid row it belongs to, for the components that make one
     Events events;
     Accessible accessible;
@@ -136,9 +150,11 @@ enum class Border {
     Single, // a fixed frame with a title bar and only the close box
 };
 
+// Where a window stands when it shows. A page has no screen to place a window on: there every
+// window opens centred over the page.
 enum class Placement {
-    DesktopCentre,
-    ScreenOffset, // at `offset` on the screen of the active window
+    DesktopCentre, // centred on the screen, frame included
+    ScreenOffset, // its frame's top left at `offset` from the top left of the active window's screen
 };
 
 struct WindowDesign {
@@ -150,12 +166,18 @@ struct WindowDesign {
     Size client;
     Border border = Border::None;
     Placement placement = Placement::DesktopCentre;
-    Size offset; // for Placement::ScreenOffset
+    Point offset; // for Placement::ScreenOffset
+    // Whether a modal showing closes on a cancel: Esc, the close box, or any other way the
+    // platform offers to close a modal window. Without it, only the window's own handlers close
+    // it. No window has a default button: Enter closes none.
+    bool cancelCloses = false;
     Colour colour = Colour::ButtonFace;
-    Font font;
+    Font font; // its colour Inherited: WindowText
     Handler onCreate = Handler::None;
     Handler onShow = Handler::None;
     // In creation order, which is painting order among siblings; parents come before children.
+    // The rules every design keeps (its tests check them): among siblings, the tab order is the
+    // creation order; a component hidden from screen readers stands on the window itself.
     std::span<const ComponentDesign> components;
 
     // The component of that exact name; nullptr for any other.
@@ -170,12 +192,28 @@ struct WindowDesign {
     }
 };
 
-// A picture the windows draw: its name, the size it is stored at and the size it is drawn at.
+// A picture the windows draw: its name, the size it is stored at (its 1x file; the @2x one is
+// twice that) and the size it is drawn at. A window's frame picture also gives the paper inside
+// its painted frame, in the stored picture's pixels: the artwork program paints the frame around
+// it, and a face that lays the window out anew (the phone's page) draws the frame's bands as a
+// border. The list is design/pictures.json, which the build turns into pictures.h.
 struct PictureDesign {
     std::string_view name;
     Size stored;
     Size drawn;
+    Rect paper; // empty for a picture without a frame
 };
+
+// The font a component's text is drawn in, resolved: a font equal to the default in all but its
+// colour is the window's; a colour Inherited is its parent's text colour (a group's, or the
+// window's), and the window's own is WindowText. A group's caption and a radio group's items are
+// drawn in the group's. Never Inherited in what it returns.
+Font fontOf(const WindowDesign& window, const ComponentDesign& component);
+// The window's own font, resolved: what its components' default fonts take.
+Font fontOf(const WindowDesign& window);
+
+// The name of a kind, as the components' kinds are named here.
+std::string_view kindName(Kind kind);
 
 // Where a radio group's item stands inside the group: in columns of equal width under the caption,
 // filling each row before the next, as the classic radio group lays them out.

@@ -154,7 +154,7 @@ void MainForm::run(Handler handler, Component sender, int& key)
     case Handler::None:
     case Handler::FormShow:
     case Handler::SBOkClick:
-        return; // nothing here, or the secondary windows' own
+        return; // nothing here, or the secondary windows' own (secondary_form.h)
     }
 }
 

@@ -9,7 +9,6 @@
 #include "UntSobre.h"
 #include "class_list.h"
 #include "flat_button.h"
-#include "form_style.h"
 #include "help_system.h"
 #include "message_boxes.h"
 #include "number_field.h"
@@ -38,7 +37,7 @@ TFrmPrincipal::TFrmPrincipal(QWidget* parent)
     }
     connectHandlers();
     form_.created();
-    FormStyle::centreOnScreen(this);
+    design_.place();
     typeItems()->checkedButton()->setFocus();
 }
 

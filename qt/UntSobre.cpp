@@ -1,18 +1,10 @@
 #include "UntSobre.h"
 
 #include "about_window.h"
-#include "form_style.h"
 
 TFrmSobre::TFrmSobre(QWidget* parent)
-    : QDialog(parent, Qt::Dialog)
-    , design_(*this, verolune::design::kAboutWindow)
+    : SecondaryWindow(verolune::design::kAboutWindow, parent)
 {
-}
-
-void TFrmSobre::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormStyle::centreOnScreen(this); // with the frame the window now has
 }
 
 void TFrmSobre::showModal(QWidget* parent)

@@ -1,12 +1,11 @@
-// The about box, built from its design (design/about_window.h): the program's name and version,
-// credits, an illustration and the trademark notice.
+// The about box, built from its design (design/about_window.h) and bound to its model
+// (engine/secondary_form.h): the program's name and version, credits, an illustration and the
+// trademark notice; it closes on its close box, Esc, or however else a modal window closes.
 #pragma once
 
-#include <QDialog>
+#include "secondary_window.h"
 
-#include "designed_window.h"
-
-class TFrmSobre final : public QDialog {
+class TFrmSobre final : public SecondaryWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrmSobre)
 
@@ -15,13 +14,4 @@ public:
 
     // Creates a fresh about box, shows it modally and frees it once it is closed.
     static void showModal(QWidget* parent);
-
-    // The widget of a component, by its name in the design.
-    QWidget* component(std::string_view name) const { return design_.widget(name); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    DesignedWindow design_;
 };

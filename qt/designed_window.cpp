@@ -1,11 +1,13 @@
 #include "designed_window.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "artwork.h"
@@ -49,24 +51,42 @@ QColor qt(Colour colour)
 
 QFont qt(const Font& font)
 {
-    QFont made = font.face == Typeface::Serif ? FormStyle::serif(font.height, font.bold, font.underline)
-                                              : FormStyle::sans(font.height, font.bold, font.italic);
+    QFont made = font.face == Typeface::Serif ? FormStyle::serif(font.height) : FormStyle::sans(font.height);
+    made.setBold(font.bold);
     made.setItalic(font.italic);
     made.setUnderline(font.underline);
     return made;
 }
 
-// The component's own font and text colour, where it has one; otherwise it inherits its parent's.
-void applyFont(QWidget* widget, const ComponentDesign& component, QPalette::ColorRole textRole)
+// Its text's colour, where the component names one; otherwise Qt hands its parent's down, as the
+// design's fontOf has it.
+void applyColour(QWidget* widget, const ComponentDesign& component, const Font& font, QPalette::ColorRole textRole)
 {
-    if (component.font != Font{.colour = component.font.colour}) {
-        widget->setFont(qt(component.font));
-    }
     if (component.font.colour != Colour::Inherited) {
         QPalette palette = widget->palette();
-        palette.setColor(textRole, qt(component.font.colour));
+        palette.setColor(textRole, qt(font.colour));
         widget->setPalette(palette);
     }
+}
+
+// The component's font as the design resolves it, but for its colour. Set only where it is not
+// the window's, which every widget inherits: a group box keeps the window's, its own being its
+// caption's.
+void applyLetters(QWidget* widget, const WindowDesign& window, const ComponentDesign& component)
+{
+    const Font font = fontOf(window, component);
+    Font windowFont = fontOf(window);
+    windowFont.colour = font.colour;
+    if (font != windowFont) {
+        widget->setFont(qt(font));
+    }
+}
+
+void applyFont(
+    QWidget* widget, const WindowDesign& window, const ComponentDesign& component, QPalette::ColorRole textRole)
+{
+    applyLetters(widget, window, component);
+    applyColour(widget, component, fontOf(window, component), textRole);
 }
 
 // Dynamic properties: set on the windows built here, and on the components their design hides
@@ -179,36 +199,35 @@ QWidget* makePicture(const ComponentDesign& component, QWidget* parent)
     return image;
 }
 
-QWidget* makeSpeedButton(const ComponentDesign& component, QWidget* parent)
+QWidget* makeSpeedButton(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
     auto* button = new FlatButton(parent);
     button->setText(qt(component.text));
-    applyFont(button, component, QPalette::ButtonText);
+    applyFont(button, window, component, QPalette::ButtonText);
     if (component.cursor == Cursor::HandPoint) {
         button->setCursor(Qt::PointingHandCursor);
     }
     return button;
 }
 
-// A white group box: the style paints its ground and its caption, bold or regular as designed, so
-// the widgets made inside it take the window's regular face.
-QGroupBox* makeGroup(const ComponentDesign& component, QWidget* parent)
+// A white group box: the style paints its ground and its caption in the group's font, so the
+// widgets made inside it take the window's font. Its text colour they take, as the design has it.
+QGroupBox* makeGroup(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
     auto* group = new QGroupBox(qt(component.text), parent);
-    group->setStyle(EtchedFrameStyle::instance(
-        component.font.bold ? EtchedFrameStyle::Caption::Bold : EtchedFrameStyle::Caption::Regular));
+    const Font font = fontOf(window, component);
+    group->setStyle(EtchedFrameStyle::instance(qt(font)));
     FormStyle::setWindowColour(group, qt(component.colour));
-    if (component.font.colour != Colour::Inherited) {
-        QPalette palette = group->palette();
-        palette.setColor(QPalette::WindowText, qt(component.font.colour));
-        group->setPalette(palette);
-    }
+    applyColour(group, component, font, QPalette::WindowText);
     return group;
 }
 
-QGroupBox* makeRadioGroup(const ComponentDesign& component, QWidget* parent, QButtonGroup*& items)
+// Its items are written in its font, as its caption is.
+QGroupBox* makeRadioGroup(
+    const WindowDesign& window, const ComponentDesign& component, QWidget* parent, QButtonGroup*& items)
 {
-    QGroupBox* group = makeGroup(component, parent);
+    QGroupBox* group = makeGroup(window, component, parent);
+    applyLetters(group, window, component);
     items = new QButtonGroup(group);
     for (std::size_t index = 0; index < component.items.size(); ++index) {
         const QString text = qt(component.items[index]);
@@ -223,10 +242,10 @@ QGroupBox* makeRadioGroup(const ComponentDesign& component, QWidget* parent, QBu
     return group;
 }
 
-QWidget* makeLabel(const ComponentDesign& component, QWidget* parent)
+QWidget* makeLabel(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromStdString(shownText(component.text)), parent);
-    applyFont(label, component, QPalette::WindowText);
+    applyFont(label, window, component, QPalette::WindowText);
     if (component.colour != Colour::Transparent) {
         FormStyle::fillBackground(label, qt(component.colour)); // opaque over the artwork
     }
@@ -235,18 +254,35 @@ QWidget* makeLabel(const ComponentDesign& component, QWidget* parent)
     return label;
 }
 
-QWidget* makeEdit(const ComponentDesign& component, QWidget* parent)
+// A field's ground while it is enabled; disabled, it keeps the palette's, the button face.
+void applyFieldColour(QWidget* field, const ComponentDesign& component)
+{
+    if (component.colour == Colour::Transparent || component.colour == Colour::Inherited) {
+        return;
+    }
+    QPalette palette = field->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, qt(component.colour));
+    }
+    field->setPalette(palette);
+}
+
+QWidget* makeEdit(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
     // No length limit of Qt's own: the form model cuts what the user types or pastes.
     auto* field = new NumberField(qt(component.text), parent);
     field->setReadOnly(component.readOnly);
+    applyFont(field, window, component, QPalette::Text);
+    applyFieldColour(field, component);
     return field;
 }
 
-QWidget* makeList(const ComponentDesign& component, QWidget* parent)
+QWidget* makeList(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
     auto* list = new ClassList(parent);
     list->setMaxVisibleItems(component.dropDownCount);
+    applyFont(list, window, component, QPalette::Text);
+    applyFieldColour(list, component);
     return list;
 }
 
@@ -276,8 +312,13 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
         window.setAccessibleName(qt(design.spokenName));
     }
     window.setFixedSize(design.client.width, design.client.height);
-    window.setFont(qt(design.font));
+    window.setFont(qt(fontOf(design)));
     FormStyle::useDrawnColours(&window);
+    if (design.font.colour != Colour::Inherited) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::WindowText, qt(design.font.colour));
+        window.setPalette(palette);
+    }
     if (design.colour != Colour::ButtonFace) {
         FormStyle::fillBackground(&window, qt(design.colour));
     }
@@ -285,9 +326,8 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
     for (const ComponentDesign& component : design.components) {
         QWidget* parent = component.parent.empty() ? &window : widget(component.parent);
         Q_ASSERT_X(parent, "DesignedWindow", "a parent comes before its components");
-        // Only the window's interface leaves hidden components out; a group's is Qt's own.
-        Q_ASSERT_X(!component.accessible.hidden || component.parent.empty(), "DesignedWindow",
-            "a component hidden from readers stands on the window itself");
+        // Only the window's interface leaves hidden components out, which the designs allow for:
+        // a hidden component stands on the window itself.
         widgets_.push_back(make(component, parent));
     }
 }
@@ -300,25 +340,25 @@ QWidget* DesignedWindow::make(const ComponentDesign& component, QWidget* parent)
         made = makePicture(component, parent);
         break;
     case Kind::SpeedButton:
-        made = makeSpeedButton(component, parent);
+        made = makeSpeedButton(design_, component, parent);
         break;
     case Kind::GroupBox:
-        made = makeGroup(component, parent);
+        made = makeGroup(design_, component, parent);
         break;
     case Kind::RadioGroup: {
         QButtonGroup* items = nullptr;
-        made = makeRadioGroup(component, parent, items);
+        made = makeRadioGroup(design_, component, parent, items);
         radioItems_.insert(qt(component.name), items);
         break;
     }
     case Kind::Label:
-        made = makeLabel(component, parent);
+        made = makeLabel(design_, component, parent);
         break;
     case Kind::Edit:
-        made = makeEdit(component, parent);
+        made = makeEdit(design_, component, parent);
         break;
     case Kind::ComboBox:
-        made = makeList(component, parent);
+        made = makeList(design_, component, parent);
         break;
     }
     if (component.accessible.hidden) {
@@ -333,6 +373,22 @@ QWidget* DesignedWindow::make(const ComponentDesign& component, QWidget* parent)
     made->setEnabled(component.enabled);
     applyHintAndSpeech(made, component);
     return made;
+}
+
+void DesignedWindow::place() const
+{
+    switch (design_.placement) {
+    case Placement::DesktopCentre:
+        FormStyle::centreOnScreen(&window_);
+        return;
+    case Placement::ScreenOffset: {
+        const QWidget* active = QApplication::activeWindow();
+        const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+        const QPoint offset(design_.offset.left, design_.offset.top);
+        window_.move((screen ? screen->geometry().topLeft() : QPoint()) + offset);
+        return;
+    }
+    }
 }
 
 QWidget* DesignedWindow::widget(std::string_view name) const

@@ -15,10 +15,15 @@ class QWidget;
 
 class DesignedWindow final {
 public:
-    // Names, sizes and frames the window as designed, and makes every component on it.
+    // Names, sizes and frames the window as designed, and makes every component on it. The design
+    // is kept: it outlives the window.
     DesignedWindow(QWidget& window, const verolune::design::WindowDesign& design);
     DesignedWindow(const DesignedWindow&) = delete;
     DesignedWindow& operator=(const DesignedWindow&) = delete;
+
+    // Moves the window where the design places it: for a window with a frame, once it is shown
+    // and has one.
+    void place() const;
 
     // The widget made for the design's component at that index (in the design's order).
     QWidget* widget(std::size_t index) const { return widgets_.at(index); }

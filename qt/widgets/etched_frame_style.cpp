@@ -1,32 +1,27 @@
 #include "etched_frame_style.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 
 namespace {
 
-QFont bold(QFont font)
-{
-    font.setBold(true);
-    return font;
-}
-
-// The box's options as they are with a bold caption: measured in the bold face.
-QStyleOptionGroupBox withBoldCaption(const QStyleOptionComplex* option, const QWidget* widget)
+// The box's options as they are with its caption: measured in the caption's font.
+QStyleOptionGroupBox withCaption(const QStyleOptionComplex* option, const QFont& caption)
 {
     QStyleOptionGroupBox box = *qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    box.fontMetrics = QFontMetrics(bold(widget ? widget->font() : QApplication::font()));
+    box.fontMetrics = QFontMetrics(caption);
     return box;
 }
 
 } // namespace
 
-QStyle* EtchedFrameStyle::instance(Caption caption)
+QStyle* EtchedFrameStyle::instance(const QFont& caption)
 {
-    static QPointer<EtchedFrameStyle> styles[2];
-    QPointer<EtchedFrameStyle>& style = styles[caption == Caption::Bold ? 1 : 0];
+    static QHash<QString, QPointer<EtchedFrameStyle>> styles;
+    QPointer<EtchedFrameStyle>& style = styles[caption.key()];
     if (!style) {
         style = new EtchedFrameStyle(caption);
         style->setParent(qApp);
@@ -61,13 +56,9 @@ void EtchedFrameStyle::drawComplexControl(
         return;
     }
     painter->fillRect(option->rect, option->palette.window());
-    if (caption_ == Caption::Regular) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    const QStyleOptionGroupBox box = withBoldCaption(option, widget);
+    const QStyleOptionGroupBox box = withCaption(option, caption_);
     painter->save();
-    painter->setFont(bold(painter->font()));
+    painter->setFont(caption_);
     QProxyStyle::drawComplexControl(control, &box, painter, widget);
     painter->restore();
 }
@@ -75,8 +66,8 @@ void EtchedFrameStyle::drawComplexControl(
 QRect EtchedFrameStyle::subControlRect(
     ComplexControl control, const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
 {
-    if (control == CC_GroupBox && caption_ == Caption::Bold && qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
-        const QStyleOptionGroupBox box = withBoldCaption(option, widget);
+    if (control == CC_GroupBox && qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+        const QStyleOptionGroupBox box = withCaption(option, caption_);
         return QProxyStyle::subControlRect(control, &box, subControl, widget);
     }
     return QProxyStyle::subControlRect(control, option, subControl, widget);

@@ -4,10 +4,11 @@
 // that fills its background it would count as opaque, and whatever lies under it (the window's
 // artwork) would be drawn cut around it, span by span, on a pool of threads.
 //
-// A bold caption is the style's too, not the box's font: the widgets inside then inherit the
-// window's regular face as they are made, instead of each being given it again afterwards.
+// The caption's font is the style's too, not the box's: the widgets inside then inherit the
+// window's font as they are made, instead of each being given it again afterwards.
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 class EtchedFrameStyle final : public QProxyStyle {
@@ -15,17 +16,15 @@ class EtchedFrameStyle final : public QProxyStyle {
     Q_DISABLE_COPY_MOVE(EtchedFrameStyle)
 
 public:
-    enum class Caption { Regular, Bold };
-
-    explicit EtchedFrameStyle(Caption caption)
+    explicit EtchedFrameStyle(const QFont& caption)
         : caption_(caption)
     {
     }
 
-    // One instance for each kind of caption, owned by the application.
-    static QStyle* instance(Caption caption);
+    // One instance for each caption font, owned by the application.
+    static QStyle* instance(const QFont& caption);
 
-    Caption caption() const { return caption_; }
+    const QFont& caption() const { return caption_; }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
@@ -35,5 +34,5 @@ public:
         const QWidget* widget = nullptr) const override;
 
 private:
-    Caption caption_;
+    QFont caption_;
 };

@@ -19,20 +19,14 @@ QFont withFamily(const QString& family, QFont::StyleHint hint, int pixelHeight)
 
 } // namespace
 
-QFont sans(int pixelHeight, bool bold, bool italic)
+QFont sans(int pixelHeight)
 {
-    QFont font = withFamily(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return withFamily(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight);
 }
 
-QFont serif(int pixelHeight, bool bold, bool underline)
+QFont serif(int pixelHeight)
 {
-    QFont font = withFamily(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
+    return withFamily(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight);
 }
 
 QPalette drawnPalette()

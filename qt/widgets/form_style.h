@@ -9,9 +9,9 @@ class QWidget;
 
 namespace FormStyle {
 
-// The window default: a sans face 11 pixels high, regular.
-QFont sans(int pixelHeight = 11, bool bold = false, bool italic = false);
-QFont serif(int pixelHeight, bool bold = false, bool underline = false);
+// The two faces the designs name, regular: the window default is the sans one 11 pixels high.
+QFont sans(int pixelHeight = 11);
+QFont serif(int pixelHeight);
 
 // Widens a label to its text when the stand-in face needs more room than the design gave,
 // keeping its place: labels size themselves to their text.

@@ -1,4 +1,4 @@
-// A Qt key event as the key stroke the form's key handlers work on (engine/typed_character.h).
+// A Qt key event as the key stroke the form's key handlers work on (engine/key_stroke.h).
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // What must hold of every window design, whoever edits the tables: each face builds its widgets
-// in the designs' order and finds parents, pictures and handlers by name.
+// in the designs' order and finds parents, pictures and handlers by name, takes its tab order from
+// the order it creates them in, and reads a font as fontOf resolves it.
 #include <set>
 #include <string>
 
@@ -7,11 +8,18 @@
 
 #include "about_window.h"
 #include "main_window.h"
+#include "named_rows.h"
 #include "notice_window.h"
 #include "pictures.h"
 
+// The cases' designs name only what differs from the defaults, as the real ones do.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace verolune::design {
 namespace {
+
+using testing::PrintTo;
+using testing::rowName;
 
 class WindowDesigns : public ::testing::TestWithParam<const WindowDesign*> { };
 
@@ -58,6 +66,32 @@ TEST_P(WindowDesigns, GiveSiblingsDistinctTabStops)
     }
 }
 
+// A page and a window procedure both take the focus's path from the order they create components
+// in; the tab order must be that order, among the components of one parent.
+TEST_P(WindowDesigns, TakeTheTabInCreationOrder)
+{
+    const auto components = GetParam()->components;
+    for (std::size_t first = 0; first < components.size(); ++first) {
+        for (std::size_t later = first + 1; later < components.size(); ++later) {
+            const ComponentDesign& a = components[first];
+            const ComponentDesign& b = components[later];
+            if (a.parent == b.parent && a.tabOrder >= 0 && b.tabOrder >= 0) {
+                EXPECT_LT(a.tabOrder, b.tabOrder) << b.name << " comes after " << a.name;
+            }
+        }
+    }
+}
+
+// Only the window's reader interface leaves hidden components out; a group's is the toolkit's own.
+TEST_P(WindowDesigns, StandHiddenComponentsOnTheWindowItself)
+{
+    for (const ComponentDesign& component : GetParam()->components) {
+        if (component.accessible.hidden) {
+            EXPECT_TRUE(component.parent.empty()) << component.name << " stands in " << component.parent;
+        }
+    }
+}
+
 // The drawn size is the component's: a picture drawn at another size would be stretched twice.
 TEST_P(WindowDesigns, DrawKnownPicturesAtTheirComponentsSize)
 {
@@ -76,15 +110,6 @@ TEST_P(WindowDesigns, DrawKnownPicturesAtTheirComponentsSize)
 INSTANTIATE_TEST_SUITE_P(Windows, WindowDesigns, ::testing::Values(&kMainWindow, &kNoticeWindow, &kAboutWindow),
     [](const auto& info) { return std::string(info.param->name); });
 
-// The form model finds a component's design by its place in the table.
-TEST(MainWindowDesign, ListsTheComponentsInTheOrderOfTheirEnumeration)
-{
-    for (std::size_t index = 0; index < std::size(kMainComponents); ++index) {
-        const auto component = static_cast<Component>(index);
-        EXPECT_EQ(findMain(componentName(component)), &designOf(component)) << componentName(component);
-    }
-}
-
 TEST(MainWindowDesign, PutsSixComponentsInEachRowOfTheGrid)
 {
     for (int row = 0; row < 3; ++row) {
@@ -97,6 +122,69 @@ TEST(MainWindowDesign, PutsSixComponentsInEachRowOfTheGrid)
         }
         EXPECT_EQ(members, 6) << "row " << row; // class label and list, XP label and field, bonus label and field
     }
+}
+
+// A window of its own, so that the cases do not hang on what the real designs happen to hold: a
+// bold serif window font, a group with a font and colour of its own, and components inside it
+// and beside it.
+constexpr Font kWindowFont{.face = Typeface::Serif, .height = 13, .bold = true};
+constexpr ComponentDesign kFontComponents[] = {
+    {.name = "Plain", .kind = Kind::Label},
+    {.name = "Coloured", .kind = Kind::Label, .font = {.colour = Colour::White}},
+    {.name = "Own", .kind = Kind::Label, .font = {.height = 9, .italic = true}},
+    {.name = "Group", .kind = Kind::GroupBox, .font = {.underline = true, .colour = Colour::Black}},
+    {.name = "InGroup", .kind = Kind::Edit, .parent = "Group"},
+    {.name = "OwnInGroup", .kind = Kind::Label, .parent = "Group", .font = {.height = 17}},
+    {.name = "Inner", .kind = Kind::RadioGroup, .parent = "Group"},
+    {.name = "InInner", .kind = Kind::Label, .parent = "Inner"},
+    {.name = "WhiteInInner", .kind = Kind::Label, .parent = "Inner", .font = {.colour = Colour::White}},
+};
+constexpr WindowDesign kFontWindow{.name = "Fonts", .font = kWindowFont, .components = kFontComponents};
+
+struct FontCase {
+    const char* meaning;
+    std::string_view component;
+    Font resolved;
+};
+
+class FontOf : public ::testing::TestWithParam<FontCase> { };
+
+TEST_P(FontOf, ResolvesAComponentsFont)
+{
+    const Font font = fontOf(kFontWindow, *kFontWindow.find(GetParam().component));
+    const Font& expected = GetParam().resolved;
+    EXPECT_EQ(font.face, expected.face);
+    EXPECT_EQ(font.height, expected.height);
+    EXPECT_EQ(font.bold, expected.bold);
+    EXPECT_EQ(font.italic, expected.italic);
+    EXPECT_EQ(font.underline, expected.underline);
+    EXPECT_EQ(static_cast<int>(font.colour), static_cast<int>(expected.colour));
+}
+
+constexpr Font kWindowFontResolved{.face = Typeface::Serif, .height = 13, .bold = true, .colour = Colour::WindowText};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FontOf,
+    ::testing::Values(FontCase{"default_font_is_the_windows", "Plain", kWindowFontResolved},
+        FontCase{"a_colour_alone_keeps_the_windows_letters", "Coloured",
+            {.face = Typeface::Serif, .height = 13, .bold = true, .colour = Colour::White}},
+        FontCase{
+            "a_font_of_its_own_is_taken_whole", "Own", {.height = 9, .italic = true, .colour = Colour::WindowText}},
+        FontCase{"a_groups_font_is_its_captions", "Group", {.underline = true, .colour = Colour::Black}},
+        FontCase{"a_group_passes_its_colour_but_not_its_letters", "InGroup",
+            {.face = Typeface::Serif, .height = 13, .bold = true, .colour = Colour::Black}},
+        FontCase{
+            "an_own_font_in_a_group_takes_the_groups_colour", "OwnInGroup", {.height = 17, .colour = Colour::Black}},
+        FontCase{"a_colour_passes_through_a_group_in_a_group", "InInner",
+            {.face = Typeface::Serif, .height = 13, .bold = true, .colour = Colour::Black}},
+        FontCase{"an_own_colour_beats_the_groups", "WhiteInInner",
+            {.face = Typeface::Serif, .height = 13, .bold = true, .colour = Colour::White}}),
+    rowName);
+
+TEST(FontOfWindow, GivesTheWindowsTextColourWhereItsFontNamesNone)
+{
+    EXPECT_EQ(fontOf(kFontWindow), kWindowFontResolved);
+    constexpr WindowDesign white{.font = {.colour = Colour::White}};
+    EXPECT_EQ(fontOf(white), (Font{.colour = Colour::White}));
 }
 
 TEST(ShownText, TurnsTheDesignersDoubledAmpersandIntoOne)

@@ -11,6 +11,7 @@
 #include "UntAviso.h"
 #include "UntPrincipal.h"
 #include "UntSobre.h"
+#include "pictures.h"
 #include "startup.h"
 
 namespace {
@@ -25,6 +26,17 @@ QString pictureFile(const QString& name)
 {
     const QString suffix = scaleFactor() > 1.0 ? QStringLiteral("@2x") : QString();
     return QStringLiteral(VEROLUNE_ART_DIR "/%1%2.png").arg(name, suffix);
+}
+
+// The size the design stores the picture at, which its drawing keeps at any scale.
+QSize storedSize(const QString& name)
+{
+    for (const verolune::design::PictureDesign& picture : verolune::design::kPictures) {
+        if (QLatin1String(picture.name.data(), static_cast<qsizetype>(picture.name.size())) == name) {
+            return {picture.stored.width, picture.stored.height};
+        }
+    }
+    return {};
 }
 
 // Both as premultiplied ARGB32, the form the pixmaps hold pictures with transparent pixels in.
@@ -55,25 +67,24 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("size");
         QTest::newRow("main window's background") << "main"
                                                   << "Image"
-                                                  << "principal" << QSize(405, 399);
+                                                  << "principal";
         QTest::newRow("Convert plaque") << "main"
                                         << "ImgConverter"
-                                        << "botao_converter" << QSize(105, 28);
+                                        << "botao_converter";
         QTest::newRow("Clear plaque") << "main"
                                       << "ImgLimpar"
-                                      << "botao_limpar" << QSize(105, 28);
+                                      << "botao_limpar";
         QTest::newRow("About plaque") << "main"
                                       << "ImgSobre"
-                                      << "botao_sobre" << QSize(105, 28);
+                                      << "botao_sobre";
         QTest::newRow("notice's background") << "notice"
                                              << "Image1"
-                                             << "aviso" << QSize(334, 132);
+                                             << "aviso";
         QTest::newRow("about window's dragon") << "about"
                                                << "ImgSobreFundo"
-                                               << "sobre" << QSize(300, 364);
+                                               << "sobre";
     }
 
     void pictures()
@@ -81,7 +92,6 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, label);
         QFETCH(QString, picture);
-        QFETCH(QSize, size);
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("main")) {
             shown = std::make_unique<TFrmPrincipal>();
@@ -94,7 +104,8 @@ private slots:
         QVERIFY(image);
         const QPixmap pixmap = image->pixmap();
         QCOMPARE(pixmap.devicePixelRatio(), scaleFactor());
-        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        QVERIFY2(!storedSize(picture).isEmpty(), qPrintable(picture));
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), storedSize(picture));
         compareWithFile(pixmap, pictureFile(picture));
     }
 

@@ -1,5 +1,5 @@
-// Every component of the main window: kind, place, size, texts, hint, enabled state; and the
-// keyboard's path through them.
+// Every component of the main window as its design has it: the widget the Qt face makes of its
+// kind, place, size, texts, hint, enabled state; and the keyboard's path through them.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include "class_list.h"
 #include "etched_frame_style.h"
 #include "flat_button.h"
+#include "main_window.h"
 #include "main_window_driver.h"
 #include "startup.h"
 
@@ -18,9 +19,35 @@ using verolune::Component;
 
 namespace {
 
-const char* kClassHint = "Selecione a classe do personagem";
-const char* kXpHint = "Digite aqui o XP obtido pelo personagem na classe à esquerda";
-const char* kBonusHint = "Digite aqui o bônus em % que seu personagem tem em cima de seu XP";
+using verolune::design::ComponentDesign;
+using verolune::design::Kind;
+using verolune::design::kMainWindow;
+using verolune::design::Rect;
+
+QString text(std::string_view designed)
+{
+    return QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size()));
+}
+
+// The widget the Qt face makes of each kind of component.
+const char* widgetClass(Kind kind)
+{
+    switch (kind) {
+    case Kind::Image:
+    case Kind::Label:
+        return "QLabel";
+    case Kind::SpeedButton:
+        return "FlatButton";
+    case Kind::GroupBox:
+    case Kind::RadioGroup:
+        return "QGroupBox";
+    case Kind::Edit:
+        return "NumberField";
+    case Kind::ComboBox:
+        return "ClassList";
+    }
+    return "";
+}
 
 QString textOf(const QWidget* widget)
 {
@@ -64,14 +91,15 @@ private slots:
     void window()
     {
         TFrmPrincipal window;
-        QCOMPARE(window.objectName(), QStringLiteral("FrmPrincipal"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Verolune"));
-        QCOMPARE(window.size(), QSize(405, 399));
+        QCOMPARE(window.objectName(), text(kMainWindow.name));
+        QCOMPARE(window.windowTitle(), text(kMainWindow.caption));
+        QCOMPARE(window.size(), QSize(kMainWindow.client.width, kMainWindow.client.height));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window.font().pixelSize(), 11);
+        QCOMPARE(window.font().pixelSize(), kMainWindow.font.height);
     }
 
+    // Every component of the design, with what the Qt face makes of its kind.
     void components_data()
     {
         QTest::addColumn<QString>("name");
@@ -82,46 +110,14 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("enabled");
 
-        const auto row = [](const char* name, const char* kind, const char* parent, QRect geometry, const char* text,
-                             const char* hint, bool enabled) {
-            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(kind) << QString::fromUtf8(parent)
-                                << geometry << QString::fromUtf8(text) << QString::fromUtf8(hint) << enabled;
-        };
-        row("Image", "QLabel", "FrmPrincipal", {0, 0, 405, 399}, "", "", true);
-        row("ImgConverter", "QLabel", "FrmPrincipal", {264, 280, 105, 25}, "", "", true);
-        row("SBFechar", "FlatButton", "FrmPrincipal", {374, 10, 17, 17}, "X", "Fechar o Verolune", true);
-        row("SBAjuda", "FlatButton", "FrmPrincipal", {374, 371, 17, 17}, "?", "Ajuda", true);
-        row("BtnConverter", "FlatButton", "FrmPrincipal", {263, 279, 107, 27}, "", "Converter o personagem", true);
-        row("ImgLimpar", "QLabel", "FrmPrincipal", {264, 309, 105, 25}, "", "", true);
-        row("BtnLimpar", "FlatButton", "FrmPrincipal", {263, 308, 107, 27}, "", "Limpar todos os campos", true);
-        row("ImgSobre", "QLabel", "FrmPrincipal", {264, 338, 105, 25}, "", "", true);
-        row("BtnSobre", "FlatButton", "FrmPrincipal", {263, 337, 107, 27}, "", "Sobre o programa", true);
-        row("GB2Edicao", "QGroupBox", "FrmPrincipal", {32, 40, 337, 225}, "AD&&D 2ª Edição", "", true);
-        row("GB3Edicao", "QGroupBox", "FrmPrincipal", {32, 280, 217, 81}, "D&&D 3ª Edição", "", true);
-        row("RG2Tipo", "QGroupBox", "GB2Edicao", {16, 16, 305, 41}, "Tipo de personagem (Classe)",
-            "Selecione aqui o tipo de classe de seu personagem", true);
-        row("Label7", "QLabel", "GB2Edicao", {16, 72, 76, 13}, "Classe principal:", "", true);
-        row("Label1", "QLabel", "GB2Edicao", {136, 72, 106, 13}, "Experiência (principal):", "", true);
-        row("Label12", "QLabel", "GB2Edicao", {272, 72, 50, 13}, "Bônus (%):", "", true);
-        row("CB2Cla1", "ClassList", "GB2Edicao", {16, 88, 105, 21}, "", kClassHint, true);
-        row("Edt2Xp1", "NumberField", "GB2Edicao", {136, 88, 121, 21}, "", kXpHint, true);
-        row("Edt2Bo1", "NumberField", "GB2Edicao", {272, 88, 49, 21}, "0", kBonusHint, true);
-        row("Lbl2Cla2", "QLabel", "GB2Edicao", {16, 120, 89, 13}, "Classe secundária:", "", false);
-        row("Lbl2Xp2", "QLabel", "GB2Edicao", {136, 120, 119, 13}, "Experiência (secundária):", "", false);
-        row("Lbl2Bo2", "QLabel", "GB2Edicao", {272, 120, 50, 13}, "Bônus (%):", "", false);
-        row("CB2Cla2", "ClassList", "GB2Edicao", {16, 136, 105, 21}, "", kClassHint, false);
-        row("Edt2Xp2", "NumberField", "GB2Edicao", {136, 136, 121, 21}, "", kXpHint, false);
-        row("Edt2Bo2", "NumberField", "GB2Edicao", {272, 136, 49, 21}, "0", kBonusHint, false);
-        row("Lbl2Cla3", "QLabel", "GB2Edicao", {16, 168, 74, 13}, "Classe terciária:", "", false);
-        row("Lbl2Xp3", "QLabel", "GB2Edicao", {136, 168, 104, 13}, "Experiência (terciária):", "", false);
-        row("Lbl2Bo3", "QLabel", "GB2Edicao", {272, 168, 50, 13}, "Bônus (%):", "", false);
-        row("CB2Cla3", "ClassList", "GB2Edicao", {16, 184, 105, 21}, "", kClassHint, false);
-        row("Edt2Xp3", "NumberField", "GB2Edicao", {136, 184, 121, 21}, "", kXpHint, false);
-        row("Edt2Bo3", "NumberField", "GB2Edicao", {272, 184, 49, 21}, "0", kBonusHint, false);
-        row("Label4", "QLabel", "GB3Edicao", {16, 24, 29, 13}, "Nível:", "", true);
-        row("Label5", "QLabel", "GB3Edicao", {80, 24, 58, 13}, "Experiência:", "", true);
-        row("Edt3Niv", "NumberField", "GB3Edicao", {16, 40, 49, 21}, "", "", true);
-        row("Edt3Xp", "NumberField", "GB3Edicao", {80, 40, 121, 21}, "", "", true);
+        for (const ComponentDesign& component : kMainWindow.components) {
+            const std::string name(component.name);
+            const Rect& rect = component.rect;
+            QTest::newRow(name.c_str()) << text(component.name) << QString::fromLatin1(widgetClass(component.kind))
+                                        << text(component.parent.empty() ? kMainWindow.name : component.parent)
+                                        << QRect(rect.left, rect.top, rect.width, rect.height) << text(component.text)
+                                        << text(component.hint) << component.enabled;
+        }
     }
 
     void components()
@@ -184,13 +180,13 @@ private slots:
         }
         QCOMPARE(types, (QStringList{QStringLiteral("Simples"), QStringLiteral("Dupla"), QStringLiteral("Multi")}));
         // The two editions' captions are bold; the type's caption and everything inside is regular.
-        const auto caption = [](const QWidget* group) {
+        const auto boldCaption = [](const QWidget* group) {
             const auto* style = qobject_cast<const EtchedFrameStyle*>(group->style());
-            return style ? std::optional(style->caption()) : std::nullopt;
+            return style ? std::optional(style->caption().bold()) : std::nullopt;
         };
-        QCOMPARE(caption(window.component(Component::GB2Edicao)), EtchedFrameStyle::Caption::Bold);
-        QCOMPARE(caption(window.component(Component::GB3Edicao)), EtchedFrameStyle::Caption::Bold);
-        QCOMPARE(caption(window.component(Component::RG2Tipo)), EtchedFrameStyle::Caption::Regular);
+        QCOMPARE(boldCaption(window.component(Component::GB2Edicao)), true);
+        QCOMPARE(boldCaption(window.component(Component::GB3Edicao)), true);
+        QCOMPARE(boldCaption(window.component(Component::RG2Tipo)), false);
         const QWidget* inside[] = {window.component(Component::RG2Tipo), window.typeItems()->button(0),
             window.component(Component::Label1), window.list(Component::CB2Cla1), window.field(Component::Edt2Xp1),
             window.component(Component::Label5), window.field(Component::Edt3Xp)};

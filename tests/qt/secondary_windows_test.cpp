@@ -3,15 +3,26 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "UntAviso.h"
 #include "UntPrincipal.h"
 #include "UntSobre.h"
+#include "about_window.h"
 #include "flat_button.h"
 #include "modal_watcher.h"
 #include "startup.h"
 
 using verolune::Component;
+
+namespace {
+
+QString text(std::string_view designed)
+{
+    return QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size()));
+}
+
+} // namespace
 
 class SecondaryWindowsTest final : public QObject {
     Q_OBJECT
@@ -45,11 +56,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << "Label1" << QPoint(6, 8) << "Verolune 1.0" << true << false;
+        QTest::newRow("title") << "Label1" << QPoint(6, 8) << text(verolune::kProgramTitle) << true << false;
         QTest::newRow("programmed by") << "Label2" << QPoint(16, 40) << "Programado por:" << true << false;
         QTest::newRow("author") << "Label3" << QPoint(32, 56) << "Equipe Verolune" << true << true;
         QTest::newRow("date heading") << "Label4" << QPoint(16, 104) << "Data:" << true << false;
-        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << "16/12/2026" << true << true;
+        QTest::newRow("release date") << "Label5" << QPoint(32, 120)
+                                      << text(verolune::design::about_window::kReleaseDate) << true << true;
         QTest::newRow("contact heading") << "Label6" << QPoint(16, 72) << "E-mail:" << true << false;
     }
 
@@ -86,6 +98,37 @@ private slots:
         QCOMPARE(label("Label8")->text(),
             QStringLiteral("AD&D e D&D são marcas registradas de seu proprietário. Todos os direitos reservados."));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    // The ways a user tries to close a window without its own button; the model says which close it.
+    void cancelClosesOnlyTheAboutBox_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("closes");
+        for (const bool about : {false, true}) {
+            const char* window = about ? "about box" : "notice";
+            QTest::addRow("%s, Esc", window) << about << "Esc" << about;
+            QTest::addRow("%s, Enter", window) << about << "Enter" << false;
+            QTest::addRow("%s, close box", window) << about << "close" << about;
+        }
+    }
+
+    void cancelClosesOnlyTheAboutBox()
+    {
+        QFETCH(bool, about);
+        QFETCH(QString, way);
+        QFETCH(bool, closes);
+        const std::unique_ptr<SecondaryWindow> window
+            = about ? std::unique_ptr<SecondaryWindow>(new TFrmSobre) : std::unique_ptr<SecondaryWindow>(new TFrmAviso);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (way == QStringLiteral("close")) {
+            window->close(); // as the close box and the window manager do
+        } else {
+            QTest::keyClick(window.get(), way == QStringLiteral("Esc") ? Qt::Key_Escape : Qt::Key_Enter);
+        }
+        QCOMPARE(window->isVisible(), !closes);
     }
 
     void noticeClosesOnlyOnItsPlaque()

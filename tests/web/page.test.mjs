@@ -170,14 +170,59 @@ describe('the main window', () => {
 });
 
 describe('the boxes', () => {
-    test('an empty field shows the notice, which closes only on its OK plaque', async () => {
+    // Esc again and again: a browser closes a dialog on a second Esc unless the page holds it.
+    const noticeKeys = [
+        { name: 'Esc, pressed again and again', keys: ['Escape', 'Escape', 'Escape'] },
+        { name: 'Enter and Space', keys: ['Enter', ' ', 'Enter'] },
+        { name: 'Esc after a click on its text', click: '#Label1Aviso', keys: ['Escape', 'Escape'] },
+        { name: 'every key in turn', keys: ['Escape', 'Enter', ' ', 'Escape', 'Enter', ' '] },
+    ];
+    for (const { name, click, keys } of noticeKeys) {
+        test(`the notice stays through ${name}, and closes on its OK plaque`, async () => {
+            const page = await openPage();
+            await page.click('#BtnConverter');
+            assert.equal(await openDialog(page), 'FrmAviso');
+            if (click) {
+                await page.click(click);
+            }
+            for (const key of keys) {
+                await page.keyboard.press(key);
+                // A close would come as a task after the key's.
+                await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+                assert.equal(await openDialog(page), 'FrmAviso', `after ${key === ' ' ? 'Space' : key}`);
+            }
+            await closeDialogWith(page, '#SBOk');
+            await page.close();
+        });
+    }
+
+    test('the notice beeps as it shows; the about window shows silently', async () => {
         const page = await openPage();
+        await page.evaluate(() => {
+            window.beeps = 0;
+            window.AudioContext = class extends window.AudioContext {
+                constructor() {
+                    super();
+                    window.beeps += 1;
+                }
+            };
+        });
+        await page.click('#BtnSobre');
+        await closeDialogWith(page, '#FrmSobre .close');
+        assert.equal(await page.evaluate(() => window.beeps), 0);
         await page.click('#BtnConverter');
         assert.equal(await openDialog(page), 'FrmAviso');
-        await page.keyboard.press('Escape');
-        await page.keyboard.press('Enter');
-        assert.equal(await openDialog(page), 'FrmAviso');
+        assert.equal(await page.evaluate(() => window.beeps), 1);
         await closeDialogWith(page, '#SBOk');
+        await page.close();
+    });
+
+    test('the about window closes on Esc', async () => {
+        const page = await openPage();
+        await page.click('#BtnSobre');
+        assert.equal(await openDialog(page), 'FrmSobre');
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !document.querySelector('dialog[open]'));
         await page.close();
     });
 

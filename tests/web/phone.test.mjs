@@ -2,9 +2,11 @@
 // what a finger and an eye need, and the window used by taps alone. The form's rules are the
 // engine's and tested there; the desktop's layout is page_design's.
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import { builtSiteInBrowser, openPage, paste, value } from './page_driver.mjs';
+import { repoPath } from './paths.mjs';
 
 const PHONES = [
     { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -280,8 +282,8 @@ for (const viewport of PHONES) {
         test('the help pages fit the screen\'s width', async () => {
             const page = await site.browser.newPage();
             await page.setViewport(viewport);
-            for (const help of ['inicio', 'personagem', 'botoes', 'teclado', 'conversao', 'mensagens']) {
-                await page.goto(new URL(`help/${help}.html`, site.server.url).href);
+            for (const help of readdirSync(repoPath('help')).filter((name) => name.endsWith('.html'))) {
+                await page.goto(new URL(`help/${help}`, site.server.url).href);
                 const width = await page.evaluate(() => document.scrollingElement.scrollWidth);
                 assert.ok(width <= viewport.width, `${help}: ${width} px wide`);
                 const body = await page.$eval('body', (element) => parseFloat(getComputedStyle(element).fontSize));

@@ -175,6 +175,34 @@ describe('the built site', { skip: !existsSync(SITE) && 'no web build (make web)
             assert.equal(size.join('x'), picture.sizes, picture.src);
         }
     });
+
+    // The help's pages name each other, their anchors and their style sheet by relative addresses,
+    // which the finishing step leaves as they are.
+    test('every help page is there, and each of its links leads to a file of the site and an anchor in it', async () => {
+        const help = path.join(SITE, 'help');
+        const isPage = (name) => name.endsWith('.html');
+        const pages = (await readdir(help)).filter(isPage).sort();
+        assert.deepEqual(pages, (await readdir(repoPath('help'))).filter(isPage).sort());
+        const anchorsOf = async (file) => new Set([...(await readFile(file, 'utf8'))
+            .matchAll(/\s(?:id|name)="([^"]+)"/g)].map(([, anchor]) => anchor));
+        let links = 0;
+        for (const page of pages) {
+            const html = await readFile(path.join(help, page), 'utf8');
+            for (const [, url] of html.matchAll(/\s(?:href|src)="([^"]+)"/g)) {
+                if (/^[a-z]+:/.test(url)) {
+                    continue; // elsewhere on the web
+                }
+                const [file, anchor] = url.split('#');
+                const target = path.resolve(help, file || page);
+                assert.ok(target.startsWith(SITE) && existsSync(target), `${page}: ${url} leads to no file of the site`);
+                if (anchor) {
+                    assert.ok((await anchorsOf(target)).has(anchor), `${page}: ${url} leads to no anchor`);
+                }
+                ++links;
+            }
+        }
+        assert.ok(links > pages.length, 'the pages link each other');
+    });
 });
 
 function get(url, headers = {}) {

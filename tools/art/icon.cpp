@@ -6,11 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "ico_writer.h"
 #include "painting.h"
-#include "pictures.h"
+#include "paintings.h"
 
 namespace art {
 
@@ -195,17 +196,24 @@ bool writeIcons(const QDir& dir)
         return false;
     }
     bool ok = true;
-    std::vector<QImage> forIco;
+    std::map<int, QImage> icons;
     for (int size : {16, 32, 48, 64, 128, 192, 256, 512}) {
-        const QImage icon = size <= 32 ? renderIconPixel(size) : renderIconSmooth(svg, size);
-        ok = savePng(icon, dir.filePath(QStringLiteral("verolune-%1.png").arg(size))) && ok;
-        if (size <= 48)
-            forIco.push_back(icon);
+        icons[size] = size <= 32 ? renderIconPixel(size) : renderIconSmooth(svg, size);
+        ok = savePng(icons[size], dir.filePath(QStringLiteral("verolune-%1.png").arg(size))) && ok;
     }
     for (int size : {192, 512}) {
         ok = savePng(renderIconMaskable(svg, size), dir.filePath(QStringLiteral("verolune-maskable-%1.png").arg(size)))
             && ok;
     }
+    // The Windows program's main icon: first the classic 32 x 32 in 16 colours (the pixel art's
+    // palette fits), then the sizes today's shells choose from.
+    const std::vector<IcoImage> forIco = {
+        {icons[32], IcoFormat::Palette16},
+        {icons[16], IcoFormat::Argb32},
+        {icons[32], IcoFormat::Argb32},
+        {icons[48], IcoFormat::Argb32},
+        {icons[256], IcoFormat::Png},
+    };
     return writeIco(dir.filePath(QStringLiteral("verolune.ico")), forIco) && ok;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "painting.h"
-#include "pictures.h"
+#include "paintings.h"
 
 namespace {
 
@@ -28,21 +28,17 @@ std::vector<Picture> pictures()
     auto button = [](QString name, QString line1, QString line2, std::uint32_t seed) {
         return Picture{
             name, true, [=](const QDir& dir, const QDir&) {
-                return writePicture(dir, name, {105, 28}, [&](QPainter& p) { paintButton(p, {line1, line2}, seed); });
+                const QSizeF size = storedSize(designedPicture(name.toStdString()));
+                return writePicture(dir, name, [&](QPainter& p) { paintButton(p, size, {line1, line2}, seed); });
             }};
     };
     return {
         {"principal", true,
-            [](const QDir& dir, const QDir&) {
-                return writePicture(dir, "principal", {405, 399}, paintMainWindow);
-            }},
+            [](const QDir& dir, const QDir&) { return writePicture(dir, "principal", paintMainWindow); }},
         button("botao_converter", "Converter", "Personagem", 11),
         button("botao_limpar", "Limpar", "Campos", 23),
         button("botao_sobre", "Sobre o", "Programa", 37),
-        {"aviso", true,
-            [](const QDir& dir, const QDir&) {
-                return writePicture(dir, "aviso", {334, 132}, paintNotice);
-            }},
+        {"aviso", true, [](const QDir& dir, const QDir&) { return writePicture(dir, "aviso", paintNotice); }},
         {"sobre", false,
             [](const QDir& dir, const QDir&) { return writeSvgPicture(dir, "sobre", ":/art/dragon.svg"); }},
         {"icon", false, [](const QDir&, const QDir& icons) { return writeIcons(icons); }},

@@ -3,6 +3,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace art {
 
@@ -131,8 +132,25 @@ bool savePng(const QImage& picture, const QString& path)
     return true;
 }
 
-bool writePicture(const QDir& dir, const QString& name, QSize size, const Painting& draw)
+const verolune::design::PictureDesign& designedPicture(std::string_view name)
 {
+    for (const verolune::design::PictureDesign& picture : verolune::design::kPictures) {
+        if (picture.name == name) {
+            return picture;
+        }
+    }
+    std::fprintf(stderr, "the design has no picture \"%.*s\"\n", static_cast<int>(name.size()), name.data());
+    std::abort();
+}
+
+QSize storedSize(const verolune::design::PictureDesign& picture)
+{
+    return {picture.stored.width, picture.stored.height};
+}
+
+bool writePicture(const QDir& dir, const QString& name, const Painting& draw)
+{
+    const QSize size = storedSize(designedPicture(name.toStdString()));
     bool ok = true;
     for (int scale : {1, 2}) {
         const QString file = scale == 1 ? name + ".png" : name + "@2x.png";
@@ -148,10 +166,10 @@ bool writeSvgPicture(const QDir& dir, const QString& name, const QString& svgFil
         std::fprintf(stderr, "cannot read %s\n", qPrintable(svgFile));
         return false;
     }
-    const QSize size = svg.defaultSize();
+    const QSize size = storedSize(designedPicture(name.toStdString()));
     // Into the picture's own units: without bounds the renderer fills the device, which the
     // painter's scale would then enlarge a second time.
-    return writePicture(dir, name, size, [&](QPainter& p) { svg.render(&p, QRectF(QPointF(0, 0), size)); });
+    return writePicture(dir, name, [&](QPainter& p) { svg.render(&p, QRectF(QPointF(0, 0), size)); });
 }
 
 QFont makeFont(const QString& family, double pixelSize, bool bold)

@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <string_view>
+
+#include "pictures.h"
 
 namespace art {
 
@@ -66,10 +69,14 @@ using Painting = std::function<void(QPainter&)>;
 
 QImage renderPicture(QSize size, int scale, const Painting& draw);
 bool savePng(const QImage& picture, const QString& path);
-// Every picture goes out at 1x and at 2x ("name@2x.png") for high-DPI screens.
-bool writePicture(const QDir& dir, const QString& name, QSize size, const Painting& draw);
-// The same for a picture drawn by an SVG file (a resource path such as ":/art/dragon.svg"), at the
-// size its document gives.
+// A picture's design (design/pictures.json): the size it is stored at and, for a window's frame,
+// the paper inside it. Stops the program for a name the design does not list.
+const verolune::design::PictureDesign& designedPicture(std::string_view name);
+QSize storedSize(const verolune::design::PictureDesign& picture);
+// Every picture goes out at its stored size, 1x and 2x ("name@2x.png") for high-DPI screens.
+bool writePicture(const QDir& dir, const QString& name, const Painting& draw);
+// The same for a picture drawn by an SVG file (a resource path such as ":/art/dragon.svg"),
+// scaled to the stored size.
 bool writeSvgPicture(const QDir& dir, const QString& name, const QString& svgFile);
 
 QFont makeFont(const QString& family, double pixelSize, bool bold = true);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "painting.h"
-#include "pictures.h"
+#include "paintings.h"
 
 namespace art {
 
@@ -123,9 +123,9 @@ void paintPlaque(QPainter& p, const QRectF& r, const QStringList& lines, double 
     paintPlaqueText(p, textArea, lines, pixelSize);
 }
 
-void paintButton(QPainter& p, const QStringList& lines, std::uint32_t seed)
+void paintButton(QPainter& p, QSizeF size, const QStringList& lines, std::uint32_t seed)
 {
-    paintPlaque(p, QRectF(0, 0, 105, 28), lines, 11.0, seed);
+    paintPlaque(p, QRectF(QPointF(0, 0), size), lines, 11.0, seed);
 }
 
 } // namespace art

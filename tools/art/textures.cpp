@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "painting.h"
-#include "pictures.h"
+#include "paintings.h"
 
 namespace art {
 
@@ -272,9 +272,10 @@ void paintBadge(QPainter& p, QPointF c, double r, const QString& label)
 // the top and bottom edges, knobs under the close and help captions.
 void paintMainWindow(QPainter& p)
 {
-    const QSize size(405, 399);
+    const verolune::design::PictureDesign& picture = designedPicture("principal");
+    const QSize size = storedSize(picture);
     const QRectF outer(0, 0, size.width(), size.height());
-    const QRectF inner(29, 32, 343, 335); // paper: x 29..372, y 32..367
+    const QRectF inner(picture.paper.left, picture.paper.top, picture.paper.width, picture.paper.height);
     paintFramedParchment(p, size, inner, 2024);
     paintInlay(p, outer, inner);
 
@@ -313,9 +314,10 @@ void paintMainWindow(QPainter& p)
 // Notice window: the same frame, thinner, and an "OK" plaque.
 void paintNotice(QPainter& p)
 {
-    const QSize size(334, 132);
+    const verolune::design::PictureDesign& picture = designedPicture("aviso");
+    const QSize size = storedSize(picture);
     const QRectF outer(0, 0, size.width(), size.height());
-    const QRectF inner(13, 13, 308, 106);
+    const QRectF inner(picture.paper.left, picture.paper.top, picture.paper.width, picture.paper.height);
     paintFramedParchment(p, size, inner, 77);
     paintInlay(p, outer, inner);
     const double w = 13.0;

@@ -11,7 +11,6 @@
 
 #include "conversion_error.h"
 #include "converter.h"
-#include "design_names.h"
 #include "main_window.h"
 #include "xp_tables.h"
 

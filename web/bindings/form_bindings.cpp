@@ -1,15 +1,20 @@
-// The main form's model as the page sees it, through Embind. The page hands in an object with the
-// view's methods; the model's calls reach it with component names, which are the page's element
-// ids, and the page reports what the user does in the model's own verbs, by the same names.
+// The windows' models as the page sees them, through Embind: the main form's and the secondary
+// windows'. The page hands in an object with the view's methods; the model's calls reach it with
+// component names, which are the page's element ids, and the page reports what the user does in
+// the model's own verbs, by the same names.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "about_window.h"
 #include "key_stroke.h"
 #include "main_form.h"
+#include "notice_window.h"
+#include "secondary_form.h"
 
 namespace {
 
@@ -110,6 +115,50 @@ private:
     verolune::MainForm form_{view_};
 };
 
+// A secondary window's model and its view, owned together: JavaScript keeps one for each dialog
+// for the page's life, naming the window by the dialog's id. The view is an object with beep()
+// and close().
+class SecondaryWindow final {
+public:
+    SecondaryWindow(const std::string& window, val page)
+        : view_(std::move(page))
+        , form_(designNamed(window), view_)
+    {
+    }
+
+    void shown() { form_.shown(); }
+    void clicked(const std::string& name) { form_.clicked(name); }
+    bool cancelCloses() const { return form_.cancelCloses(); }
+
+private:
+    class PageView final : public verolune::SecondaryFormView {
+    public:
+        explicit PageView(val page)
+            : page_(std::move(page))
+        {
+        }
+        void beep() override { page_.call<void>("beep"); }
+        void close() override { page_.call<void>("close"); }
+
+    private:
+        val page_;
+    };
+
+    static const verolune::design::WindowDesign& designNamed(std::string_view name)
+    {
+        for (const verolune::design::WindowDesign* design :
+            {&verolune::design::kNoticeWindow, &verolune::design::kAboutWindow}) {
+            if (design->name == name) {
+                return *design;
+            }
+        }
+        throw std::invalid_argument("no secondary window is named " + std::string(name));
+    }
+
+    PageView view_;
+    verolune::SecondaryForm form_;
+};
+
 // The code point of a text that holds exactly one (UTF-8, as Embind hands JavaScript's strings
 // over); nullopt for an empty text or a longer one, such as a key's name.
 std::optional<char32_t> soleCodePoint(std::string_view text)
@@ -161,4 +210,9 @@ EMSCRIPTEN_BINDINGS(verolune_form)
         .function("chosen", &Form::chosen)
         .function("keyTyped", &Form::keyTyped)
         .function("edited", &Form::edited);
+    class_<SecondaryWindow>("SecondaryForm")
+        .constructor<std::string, val>()
+        .function("shown", &SecondaryWindow::shown)
+        .function("clicked", &SecondaryWindow::clicked)
+        .function("cancelCloses", &SecondaryWindow::cancelCloses);
 }

@@ -2,7 +2,11 @@
 // sheets it links inside it, and in its markers the windows written from their designs, with the
 // frames the template gives for them. Built for node and run by it, on the machine's own files.
 //
-// Usage: verolune-page-writer TEMPLATE OUTPUT [JPEG_PICTURE...]
+// Usage: verolune-page-writer TEMPLATE OUTPUT PICTURE...
+// where each PICTURE is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the picture's files in the
+// site as its build names them.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "window_markup.h"
 
@@ -82,11 +88,62 @@ std::string attributeOf(std::string_view tag, std::string_view name)
     return std::string(tag.substr(from + start.size(), to - from - start.size()));
 }
 
+// The ids a style sheet's selectors name (#name), in order; the at-rules' preludes, declarations
+// (colours such as #fff) and comments are not selectors.
+std::vector<std::string> selectorIds(std::string_view sheet)
+{
+    std::vector<std::string> ids;
+    std::string prelude;
+    for (std::size_t at = 0; at < sheet.size(); ++at) {
+        if (sheet.compare(at, 2, "/*") == 0) {
+            const std::size_t end = sheet.find("*/", at + 2);
+            at = end == std::string_view::npos ? sheet.size() : end + 1;
+            continue;
+        }
+        const char character = sheet[at];
+        if (character == ';' || character == '}') {
+            prelude.clear();
+        } else if (character == '{') {
+            const std::size_t start = prelude.find_first_not_of(" \t\r\n");
+            if (start != std::string::npos && prelude[start] != '@') {
+                for (std::size_t hash = prelude.find('#'); hash != std::string::npos;
+                     hash = prelude.find('#', hash + 1)) {
+                    std::size_t end = hash + 1;
+                    while (end < prelude.size()
+                        && (std::isalnum(static_cast<unsigned char>(prelude[end])) || prelude[end] == '_'
+                            || prelude[end] == '-')) {
+                        ++end;
+                    }
+                    ids.push_back(prelude.substr(hash + 1, end - hash - 1));
+                }
+            }
+            prelude.clear();
+        } else {
+            prelude += character;
+        }
+    }
+    return ids;
+}
+
+// The values of every id="..." in the page.
+std::set<std::string, std::less<>> pageIds(std::string_view page)
+{
+    std::set<std::string, std::less<>> ids;
+    constexpr std::string_view start = " id=\"";
+    for (std::size_t at = page.find(start); at != std::string_view::npos; at = page.find(start, at + 1)) {
+        const std::size_t from = at + start.size();
+        ids.emplace(page.substr(from, page.find('"', from) - from));
+    }
+    return ids;
+}
+
 // Each <link rel="stylesheet"> of the template becomes a <style> with the sheet's text (read
 // beside the template) and the link's media: the window's first rendering then waits for no
-// request of its own.
-void inlineStyleSheets(std::string& page, const std::filesystem::path& folder)
+// request of its own. Returns the ids each sheet's selectors name, by sheet.
+std::vector<std::pair<std::string, std::vector<std::string>>> inlineStyleSheets(
+    std::string& page, const std::filesystem::path& folder)
 {
+    std::vector<std::pair<std::string, std::vector<std::string>>> named;
     const std::string_view start = "<link rel=\"stylesheet\"";
     for (std::size_t at = page.find(start); at != std::string::npos; at = page.find(start, at)) {
         const std::size_t end = page.find('>', at);
@@ -95,11 +152,52 @@ void inlineStyleSheets(std::string& page, const std::filesystem::path& folder)
         }
         const std::string tag = page.substr(at, end + 1 - at);
         const std::string media = attributeOf(tag, "media");
-        const std::string style = "<style" + (media.empty() ? "" : " media=\"" + media + "\"") + ">\n"
-            + readFile((folder / attributeOf(tag, "href")).string()) + "</style>";
+        const std::string href = attributeOf(tag, "href");
+        const std::string sheet = readFile((folder / href).string());
+        named.emplace_back(href, selectorIds(sheet));
+        const std::string style
+            = "<style" + (media.empty() ? "" : " media=\"" + media + "\"") + ">\n" + sheet + "</style>";
         page.replace(at, tag.size(), style);
         at += style.size();
     }
+    return named;
+}
+
+// The sheets style components by their names, which are the page's ids: a component renamed in its
+// design would silently lose its style.
+void checkSheetIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& sheets, std::string_view page)
+{
+    const auto ids = pageIds(page);
+    for (const auto& [sheet, named] : sheets) {
+        for (const std::string& id : named) {
+            if (!ids.contains(id)) {
+                throw std::runtime_error(sheet + " styles #" + id + ", which no element of the page has");
+            }
+        }
+    }
+}
+
+// NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X
+verolune::web::SitePictures sitePictures(char** arguments, char** end)
+{
+    verolune::web::SitePictures pictures;
+    for (; arguments != end; ++arguments) {
+        const std::string_view argument(*arguments);
+        const std::size_t equals = argument.find('=');
+        std::vector<std::string> files;
+        for (std::size_t from = equals + 1; equals != std::string_view::npos && from <= argument.size();) {
+            const std::size_t comma = std::min(argument.find(',', from), argument.size());
+            files.emplace_back(argument.substr(from, comma - from));
+            from = comma + 1;
+        }
+        if (files.size() != 4) {
+            throw std::runtime_error(
+                "a picture's argument is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, not " + std::string(argument));
+        }
+        pictures[std::string(argument.substr(0, equals))]
+            = {.webp = {files[0], files[1]}, .fallback = {files[2], files[3]}};
+    }
+    return pictures;
 }
 
 } // namespace
@@ -107,7 +205,7 @@ void inlineStyleSheets(std::string& page, const std::filesystem::path& folder)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::cerr << "usage: verolune-page-writer TEMPLATE OUTPUT [JPEG_PICTURE...]\n";
+        std::cerr << "usage: verolune-page-writer TEMPLATE OUTPUT NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X...\n";
         return 2;
     }
     try {
@@ -118,14 +216,15 @@ int main(int argc, char** argv)
             .errorBox = takeTemplate(page, "error-box"),
         };
         const verolune::web::PageWindows windows
-            = verolune::web::writeWindows(frames, std::set<std::string>(argv + 3, argv + argc));
-        inlineStyleSheets(page, std::filesystem::path(argv[1]).parent_path());
+            = verolune::web::writeWindows(frames, sitePictures(argv + 3, argv + argc));
+        const auto sheets = inlineStyleSheets(page, std::filesystem::path(argv[1]).parent_path());
         // Every sheet puts its rules in a cascade layer; the designs' come after the sheet of the
         // kinds of component and before any layout that reflows the windows.
         replaceOnce(page, "@WINDOW_STYLE@", "<style>\n@layer design {\n" + windows.style + "}\n</style>");
         replaceEvery(page, "@MAIN_WIDTH@", windows.mainWidth);
         replaceOnce(page, "@TITLE@", windows.title);
         replaceOnce(page, "@WINDOWS@\n", windows.markup);
+        checkSheetIds(sheets, page);
         writeFile(argv[2], page);
     } catch (const std::exception& error) {
         std::cerr << "verolune-page-writer: " << error.what() << '\n';

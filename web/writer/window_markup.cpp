@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "about_window.h"
-#include "design_names.h"
 #include "main_window.h"
 #include "notice_window.h"
 #include "pictures.h"
@@ -81,7 +80,7 @@ std::string_view colourValue(Colour colour)
     return {};
 }
 
-// The declarations for what a font changes of the one it inherits.
+// The declarations for what a font (as fontOf resolves it) changes of the one it inherits.
 std::string fontStyle(const Font& font, const Font& inherited)
 {
     std::string style;
@@ -100,10 +99,17 @@ std::string fontStyle(const Font& font, const Font& inherited)
     if (font.underline != inherited.underline) {
         style += font.underline ? "text-decoration:underline;" : "text-decoration:none;";
     }
-    if (const std::string_view colour = colourValue(font.colour); !colour.empty()) {
-        style += "color:" + std::string(colour) + ";";
+    if (font.colour != inherited.colour) {
+        style += "color:" + std::string(colourValue(font.colour)) + ";";
     }
     return style;
+}
+
+// A font with another's colour: for what a font changes of another but its colour.
+Font withColour(Font font, Colour colour)
+{
+    font.colour = colour;
+    return font;
 }
 
 std::string rule(std::string_view selector, std::string_view declarations)
@@ -121,31 +127,13 @@ const PictureDesign& pictureNamed(std::string_view name)
     throw std::runtime_error("no picture named " + std::string(name));
 }
 
-// The page takes its tab order from the order of its elements, which is the order the design
-// creates them in (and paints them in, among siblings): the two must agree.
-void checkTabOrder(const WindowDesign& window)
-{
-    const auto components = window.components;
-    for (std::size_t first = 0; first < components.size(); ++first) {
-        for (std::size_t later = first + 1; later < components.size(); ++later) {
-            const ComponentDesign& a = components[first];
-            const ComponentDesign& b = components[later];
-            if (a.parent == b.parent && a.tabOrder >= 0 && b.tabOrder >= 0 && b.tabOrder <= a.tabOrder) {
-                throw std::runtime_error(std::string(window.name) + ": " + std::string(b.name) + " comes after "
-                    + std::string(a.name) + " but not in the tab order");
-            }
-        }
-    }
-}
-
 class WindowWriter {
 public:
-    WindowWriter(const WindowDesign& window, const std::set<std::string>& jpegPictures)
+    WindowWriter(const WindowDesign& window, const SitePictures& pictures)
         : window_(window)
         , main_(&window == kWindows.front())
-        , jpegPictures_(jpegPictures)
+        , pictures_(pictures)
     {
-        checkTabOrder(window);
     }
 
     void write(const Frames& frames, PageWindows& page)
@@ -172,7 +160,15 @@ public:
         // custom properties.
         const std::string size = "--largura:" + px(window_.client.width) + ";--altura:" + px(window_.client.height)
             + ";" + pictureProperties();
-        std::string look = fontStyle(window_.font, Font{});
+        // A page has no screen to place a window on: every window opens centred over the page, the
+        // main window by the page's sheet, the boxes as the browser centres a modal dialog.
+        switch (window_.placement) {
+        case Placement::DesktopCentre:
+        case Placement::ScreenOffset:
+            break;
+        }
+        // The page's own sheet sets the window's default font in its text colour.
+        std::string look = fontStyle(fontOf(window_), Font{.colour = Colour::WindowText});
         if (const std::string_view colour = colourValue(window_.colour); !colour.empty()) {
             look += "background:" + std::string(colour) + ";";
         }
@@ -189,6 +185,8 @@ public:
     }
 
 private:
+    // The page takes its tab order from the order of its elements: the order the design creates
+    // them in, which its rules make the tab order too.
     void writeChildren(std::string_view parent, const std::string& indent)
     {
         for (const ComponentDesign& component : window_.components) {
@@ -196,6 +194,13 @@ private:
                 writeComponent(component, indent);
             }
         }
+    }
+
+    // The text colour a component inherits from its parent's element.
+    Colour parentColour(const ComponentDesign& component) const
+    {
+        const ComponentDesign* parent = window_.find(component.parent);
+        return parent ? fontOf(window_, *parent).colour : fontOf(window_).colour;
     }
 
     // A secondary window's component whose name another window also uses takes its window's name
@@ -274,8 +279,12 @@ private:
             }
             writeChildren(component.name, indent + "  ");
             markup_ += indent + "</fieldset>\n";
-            // The group's font is its caption's: what it holds takes the window's.
-            style_ += rule("#" + id + ">legend", fontStyle(component.font, window_.font));
+            // A radio group's font is its caption's and its items'; a group box's is its caption's,
+            // what it holds taking only its colour.
+            if (component.kind == Kind::GroupBox) {
+                const Font font = fontOf(window_, component);
+                style_ += rule("#" + id + ">legend", fontStyle(font, withColour(fontOf(window_), font.colour)));
+            }
             break;
         case Kind::Label: {
             // A label that names a control is that control's label: a click on it focuses the
@@ -295,17 +304,26 @@ private:
                 + untabbed(component) + ">\n";
             break;
         case Kind::ComboBox:
+            // The list that drops down is the browser's own, as long as its items need: the
+            // design's count of rows is a desktop's.
             markup_
                 += indent + "<select" + commonAttributes(component, id, true) + untabbed(component) + "></select>\n";
             break;
         }
-        if (component.kind != Kind::GroupBox && component.kind != Kind::RadioGroup) {
-            style += fontStyle(component.font, window_.font);
-        }
-        // Fields take their grounds from their look, which changes when they are disabled.
+        // What the element inherits: the window's font, in its parent's colour.
+        const Font font = fontOf(window_, component);
+        const Font inherited = withColour(fontOf(window_), parentColour(component));
+        style += component.kind == Kind::GroupBox ? fontStyle(withColour(inherited, font.colour), inherited)
+                                                  : fontStyle(font, inherited);
+        // A field's ground is its colour while it is enabled; disabled, the page's sheet gives it
+        // the button face.
         const bool field = component.kind == Kind::Edit || component.kind == Kind::ComboBox;
-        if (const std::string_view colour = colourValue(component.colour); !colour.empty() && !field) {
-            style += "background:" + std::string(colour) + ";";
+        if (const std::string_view colour = colourValue(component.colour); !colour.empty()) {
+            if (field) {
+                style_ += rule("#" + id + ":enabled", "background:" + std::string(colour) + ";");
+            } else {
+                style += "background:" + std::string(colour) + ";";
+            }
         }
         if (component.cursor == Cursor::HandPoint) {
             style += "cursor:pointer;";
@@ -317,12 +335,14 @@ private:
     }
 
     // Where the site keeps a picture, drawn at scale (1 or 2) for screens of that pixel ratio: as
-    // WebP, or in its fallback format (JPEG for the large ones, PNG for the others) for a browser
-    // that takes no WebP.
+    // WebP, or in its fallback format for a browser that takes no WebP.
     std::string pictureUrl(std::string_view name, int scale, bool webp) const
     {
-        const std::string type = webp ? ".webp" : jpegPictures_.contains(std::string(name)) ? ".jpg" : ".png";
-        return "art/" + std::string(name) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + type;
+        const auto files = pictures_.find(name);
+        if (files == pictures_.end()) {
+            throw std::runtime_error("the site has no files for the picture " + std::string(name));
+        }
+        return (webp ? files->second.webp : files->second.fallback).at(static_cast<std::size_t>(scale - 1));
     }
 
     // A picture's files of one type for a srcset, 1x and 2x.
@@ -344,17 +364,28 @@ private:
 
     // The window's pictures, each as --figura-COMPONENT, for the style sheets that draw them
     // themselves (a phone's layout, which crops and frames them). Only a sheet that uses one
-    // loads it.
+    // loads it. The main window's frame also gives the thickness of its painted bands, top and
+    // side, to the layout that draws them as a border.
     std::string pictureProperties() const
     {
         std::string properties;
         for (const ComponentDesign& component : window_.components) {
             if (component.kind == Kind::Image) {
-                properties
-                    += "--figura-" + idOf(component) + ":" + pictureImage(pictureNamed(component.picture).name) + ";";
+                const PictureDesign& picture = pictureNamed(component.picture);
+                properties += "--figura-" + idOf(component) + ":" + pictureImage(picture.name) + ";";
+                if (main_ && isFrame(component) && picture.paper.width > 0) {
+                    properties
+                        += "--banda-topo:" + px(picture.paper.top) + ";--banda-lado:" + px(picture.paper.left) + ";";
+                }
             }
         }
         return properties;
+    }
+
+    // A picture that fills the whole client area.
+    bool isFrame(const ComponentDesign& component) const
+    {
+        return component.rect.width == window_.client.width && component.rect.height == window_.client.height;
     }
 
     // A picture's element: WebP where the browser takes it, the JPEG or PNG otherwise. The main
@@ -365,8 +396,7 @@ private:
     std::string picture(const ComponentDesign& component, const std::string& attributes) const
     {
         const PictureDesign& picture = pictureNamed(component.picture);
-        const bool frame
-            = main_ && component.rect.width == window_.client.width && component.rect.height == window_.client.height;
+        const bool frame = main_ && isFrame(component);
         const std::string prefix = frame ? "data-" : "";
         std::string image = attribute(prefix + "src", pictureUrl(picture.name, 1, false))
             + attribute(prefix + "srcset", pictureSources(picture.name, false));
@@ -394,7 +424,7 @@ private:
 
     const WindowDesign& window_;
     bool main_;
-    const std::set<std::string>& jpegPictures_;
+    const SitePictures& pictures_;
     std::string markup_;
     std::string style_;
 };
@@ -407,13 +437,13 @@ std::string messageBox(std::string_view box, std::string_view caption, const std
 
 } // namespace
 
-PageWindows writeWindows(const Frames& frames, const std::set<std::string>& jpegPictures)
+PageWindows writeWindows(const Frames& frames, const SitePictures& pictures)
 {
     PageWindows page;
     page.title = escaped(kMainWindow.caption);
     page.mainWidth = px(kMainWindow.client.width);
     for (const WindowDesign* window : kWindows) {
-        WindowWriter(*window, jpegPictures).write(frames, page);
+        WindowWriter(*window, pictures).write(frames, page);
     }
     page.markup += messageBox("information", kInformationCaption, frames.informationBox);
     page.markup += messageBox("error", kErrorReportCaption, frames.errorBox);

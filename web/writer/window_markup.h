@@ -2,7 +2,9 @@
 // about window and the two standard boxes, and the style that places and dresses their components.
 #pragma once
 
-#include <set>
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace verolune::web {
@@ -21,8 +23,17 @@ struct PageWindows {
     std::string mainWidth; // the main window's width, as a CSS length
 };
 
-// jpegPictures: the pictures the site carries as JPEG; the others are PNG. Throws
-// std::runtime_error for a design the page cannot follow.
-PageWindows writeWindows(const Frames& frames, const std::set<std::string>& jpegPictures);
+// A picture's files as the site keeps them, each for screens of pixel ratio 1 and 2: WebP, and the
+// JPEG or PNG copies for a browser that takes no WebP. The site's build names them.
+struct PictureFiles {
+    std::array<std::string, 2> webp;
+    std::array<std::string, 2> fallback;
+};
+
+// Each picture of the designs by its name.
+using SitePictures = std::map<std::string, PictureFiles, std::less<>>;
+
+// Throws std::runtime_error for a design the page cannot follow, or a picture with no files.
+PageWindows writeWindows(const Frames& frames, const SitePictures& pictures);
 
 } // namespace verolune::web

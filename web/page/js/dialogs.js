@@ -1,6 +1,6 @@
-// The modal boxes: the notice, the level-20 box, the error report and the about window. The
-// engine asks for them while it runs and a page cannot wait there, so they queue up and show one
-// after another, each closing only on its own button, as on the desktop.
+// The modal boxes: the notice and the about window, each bound to its model in the engine, and
+// the level-20 box and the error report, the standard boxes. The engine asks for them while it
+// runs and a page cannot wait there, so they queue up and show one after another.
 const queue = [];
 let showing = null;
 
@@ -24,7 +24,7 @@ function showModal(dialog) {
     dialog.querySelector('button').focus();
 }
 
-// The notice's beep: a short tone, as the system's default beep would sound.
+// The system's default beep: a short tone.
 function beep() {
     try {
         const audio = new AudioContext();
@@ -37,36 +37,79 @@ function beep() {
         tone.stop(audio.currentTime + 0.12);
         tone.onended = () => audio.close();
     } catch {
-        // No sound on this device: the notice still shows.
+        // No sound on this device: the window still shows.
     }
 }
 
-const notice = () => document.getElementById('FrmAviso');
+// The secondary windows' models, by their dialogs.
+const models = new Map();
 
-// Each box closes on its one button: the notice's OK plaque, the about window's close box, the
-// standard boxes' OK. Esc closes all but the notice.
-export function setUpDialogs() {
+// The page reports a secondary window's showing and the clicks on its buttons to the model, which
+// says what they do; a cancel (Esc, the close box, a phone's back gesture) closes the window only
+// where the model says it does.
+function bindSecondaryWindow(engine, dialog) {
+    const model = new engine.SecondaryForm(dialog.id, { beep, close: () => dialog.close() });
+    models.set(dialog, model);
+    for (const button of dialog.querySelectorAll('.client [data-kind="SpeedButton"]')) {
+        button.addEventListener('click', () => model.clicked(button.dataset.name ?? button.id));
+    }
+    dialog.querySelector('.caption .close')?.addEventListener('click', () => cancel(dialog));
+    // What the browser closes a dialog on besides Esc, which the page handles below.
+    dialog.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        cancel(dialog);
+    });
+}
+
+function cancel(dialog) {
+    if (models.get(dialog).cancelCloses()) {
+        dialog.close();
+    }
+}
+
+// Keys in a secondary window, wherever its focus is. Esc is the page's to handle: a dialog whose
+// cancel event is refused once closes anyway on the next Esc. The flat buttons take no keys, as
+// on the desktop: Enter and Space do not press them.
+function secondaryWindowKeys(event) {
+    const dialog = document.querySelector('dialog[open]');
+    if (!models.has(dialog)) {
+        return;
+    }
+    if (event.key === 'Escape') {
+        event.preventDefault();
+        cancel(dialog);
+    } else if ((event.key === 'Enter' || event.key === ' ') && event.target.dataset?.kind === 'SpeedButton') {
+        event.preventDefault();
+    }
+}
+
+export function setUpDialogs(engine) {
     for (const dialog of document.querySelectorAll('dialog')) {
-        dialog.querySelector('button').addEventListener('click', () => dialog.close());
+        if (dialog.classList.contains('message-box')) {
+            // A standard box closes on its OK, and on Esc.
+            dialog.querySelector('button').addEventListener('click', () => dialog.close());
+        } else {
+            bindSecondaryWindow(engine, dialog);
+        }
         dialog.addEventListener('close', () => {
             document.documentElement.toggleAttribute('data-modal', false);
             next();
         });
     }
-    // Enter and Esc do nothing in the notice: only the OK plaque closes it.
-    notice().addEventListener('cancel', (event) => event.preventDefault());
-    notice().addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' || event.key === ' ') {
-            event.preventDefault();
-        }
-    });
+    document.addEventListener('keydown', secondaryWindowKeys, true);
+}
+
+// A secondary window shows; its model hears of it once it has.
+function showSecondaryWindow(dialog) {
+    showModal(dialog);
+    models.get(dialog).shown();
 }
 
 export function showNotice(text) {
     enqueue(() => {
-        notice().querySelector('[data-kind="Label"]').textContent = text;
-        showModal(notice());
-        beep();
+        const notice = document.getElementById('FrmAviso');
+        notice.querySelector('[data-kind="Label"]').textContent = text;
+        showSecondaryWindow(notice);
     });
 }
 
@@ -87,5 +130,5 @@ export function showErrorReport(text) {
 }
 
 export function showAbout() {
-    enqueue(() => showModal(document.getElementById('FrmSobre')));
+    enqueue(() => showSecondaryWindow(document.getElementById('FrmSobre')));
 }

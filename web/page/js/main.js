@@ -1,4 +1,5 @@
-// Start-up: the engine loads, the form binds to it, and the page says it is ready for input.
+// Start-up: the engine loads, the windows bind to their models in it, and the page says it is ready
+// for input.
 import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
@@ -45,9 +46,9 @@ for (const element of document.querySelectorAll('[data-srcset]')) {
 // The same for the artwork a style sheet draws itself (the phone's frame).
 document.documentElement.dataset.arte = '';
 scaleToFit();
-setUpDialogs();
 
 const engine = await loading;
+setUpDialogs(engine);
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
 

@@ -17,9 +17,10 @@ void paintMainWindow(QPainter& p);
 void paintNotice(QPainter& p);
 
 void paintPlaque(QPainter& p, const QRectF& r, const QStringList& lines, double pixelSize, std::uint32_t seed);
-void paintButton(QPainter& p, const QStringList& lines, std::uint32_t seed);
+// A plaque filling a picture of that size.
+void paintButton(QPainter& p, QSizeF size, const QStringList& lines, std::uint32_t seed);
 
-// The icon at every size as PNG files, and the small sizes together as an ICO file.
+// The icon at every size as PNG files, and the Windows program's sizes together as an ICO file.
 bool writeIcons(const QDir& dir);
 
 } // namespace art

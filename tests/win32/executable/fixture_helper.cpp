@@ -1,0 +1,6 @@
+#include "fixture_helper.h"
+
+int fixtureHelperValue()
+{
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The windows' pictures, compiled in as PNG resources named after the design's pictures (the
+// twice-size drawing with "_2x" added), decoded by the platform's imaging component and resampled
+// here to the size a window draws them at, so that the system never stretches a bitmap.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+namespace verolune::win32 {
+
+// Rows of premultiplied 32-bit BGRA pixels, top row first.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> data;
+};
+
+// The picture drawn at `width` x `height` device pixels on a screen of `dpi`: from the twice-size
+// drawing from 150 % up, else from the drawing at its own size.
+Pixels artwork(std::string_view name, int width, int height, UINT dpi);
+
+// Lays `picture` over the pixels of `target` at `left`, `top`, its transparent parts showing what
+// lies under them.
+void drawOver(Pixels& target, const Pixels& picture, int left, int top);
+
+} // namespace verolune::win32

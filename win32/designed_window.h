@@ -1,0 +1,89 @@
+// A window built from its design (design/window_design.h): a child window for each component
+// that has one, numbered as control_ids.h says and created in the design's order, which is the tab
+// order; fonts, places and pictures at the window's DPI, laid out again when the DPI changes.
+//
+// The window draws what has no child window of its own into one picture of its ground: its
+// colour, the artwork, the group boxes' grounds, frames and captions. Every child window that
+// shows the ground (labels, radio buttons, group boxes, flat buttons) paints that picture under
+// itself, so nothing is transparent to the system and nothing flickers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+#include "artwork.h"
+#include "reader_annotations.h"
+#include "window_design.h"
+
+namespace verolune::win32 {
+
+class DesignedWindow final {
+public:
+    explicit DesignedWindow(const design::WindowDesign& design);
+    DesignedWindow(const DesignedWindow&) = delete;
+    DesignedWindow& operator=(const DesignedWindow&) = delete;
+    ~DesignedWindow();
+
+    // Registers the window class of the flat push areas; once per program.
+    static void registerClasses(HINSTANCE instance);
+
+    // Makes the components inside `window`, laid out at the window's DPI.
+    void create(HWND window);
+    // Lays everything out again at `dpi`.
+    void setDpi(UINT dpi);
+    UINT dpi() const { return dpi_; }
+    // The client area's size at the window's DPI.
+    SIZE clientSize() const;
+
+    const design::WindowDesign& design() const { return design_; }
+    // The child window of the component at `index`, or nullptr for one drawn by the window.
+    HWND control(std::size_t index) const { return controls_.at(index); }
+    HWND control(std::string_view name) const;
+    // The radio button of `item` in the radio group at `index`.
+    HWND radioItem(std::size_t index, int item) const;
+    // The design's index of a child window, the radio buttons' group included; npos for others.
+    std::size_t indexOf(HWND child) const;
+    // The item of a radio button in its group, or -1.
+    int radioItemOf(HWND child) const;
+
+    // The window's share of messages: painting, colours, the DPI. True when handled.
+    bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // Paints the window's ground under `child`, as if the child were not there.
+    void paintGround(HWND child, HDC dc) const;
+
+private:
+    struct FontCache;
+
+    HWND make(std::size_t index);
+    void layOut();
+    void drawGround();
+    HFONT font(const design::Font& font) const;
+    design::Font fontOf(const design::ComponentDesign& component) const;
+    RECT placeOf(const design::ComponentDesign& component) const;
+    design::Rect designRectOf(const design::ComponentDesign& component) const;
+    void addHint(HWND child, std::string_view hint);
+    void annotate(HWND child, const design::ComponentDesign& component);
+    HBRUSH colourFor(HWND child, HDC dc);
+
+    const design::WindowDesign& design_;
+    HWND window_ = nullptr;
+    HWND tooltip_ = nullptr;
+    UINT dpi_ = 96;
+    std::vector<HWND> controls_;
+    std::vector<std::vector<HWND>> radioItems_;
+    std::vector<std::wstring> hints_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<ReaderAnnotations> annotations_;
+    // The ground: a bitmap of the whole client area, and a brush that paints it.
+    HBITMAP ground_ = nullptr;
+    HBRUSH groundBrush_ = nullptr;
+    HBRUSH whiteBrush_ = nullptr;
+    Pixels groundPixels_;
+};
+
+} // namespace verolune::win32

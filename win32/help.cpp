@@ -1,0 +1,44 @@
+#include "help.h"
+
+#include <string>
+
+namespace verolune::win32 {
+
+namespace {
+
+constexpr UINT kDisplayContents = 0x0001; // HH_DISPLAY_TOC
+
+std::wstring helpFilePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return {};
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.erase(path.find_last_of(L"\\/") + 1);
+    return path + L"Verolune.chm";
+}
+
+} // namespace
+
+void showHelpContents(HWND owner)
+{
+    using HtmlHelpFunction = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);
+    // Kept loaded: the viewer's window lives on after the call returns.
+    static HMODULE viewer = LoadLibraryW(L"hhctrl.ocx");
+    static const auto htmlHelp = viewer
+        ? reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW")))
+        : nullptr;
+    if (htmlHelp) {
+        htmlHelp(owner, helpFilePath().c_str(), kDisplayContents, 0);
+    }
+}
+
+} // namespace verolune::win32

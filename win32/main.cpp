@@ -1,0 +1,42 @@
+// The Windows edition's entry: the main window, then the message loop until it closes.
+#include <windows.h>
+// Both need windows.h first.
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "UntPrincipal.h"
+#include "about_window.h"
+#include "notice_window.h"
+#include "secondary_window.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    using namespace verolune;
+    // COM for the imaging component that decodes the artwork.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    win32::DesignedWindow::registerClasses(instance);
+    win32::TFrmPrincipal::registerClass(instance);
+    win32::SecondaryWindow::registerClass(instance, design::kNoticeWindow);
+    win32::SecondaryWindow::registerClass(instance, design::kAboutWindow);
+
+    int status = 1;
+    {
+        win32::TFrmPrincipal window;
+        if (window.create(instance, show)) {
+            MSG message{};
+            while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+                if (!window.takesDialogMessage(message)) {
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+            }
+            status = static_cast<int>(message.wParam);
+        }
+    }
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
+    return status;
+}

@@ -1,0 +1,159 @@
+#include "secondary_window.h"
+
+#include "about_window.h"
+#include "notice_window.h"
+#include "text.h"
+#include "window_frame.h"
+
+namespace verolune::win32 {
+
+SecondaryWindow::SecondaryWindow(const design::WindowDesign& design)
+    : designed_(design)
+    , form_(design, *this)
+{
+}
+
+SecondaryWindow::~SecondaryWindow()
+{
+    if (window_) {
+        DestroyWindow(window_);
+    }
+}
+
+void SecondaryWindow::registerClass(HINSTANCE instance, const design::WindowDesign& design)
+{
+    // The system keeps its own copy of the name.
+    const std::wstring name = classNameOf(design);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.lpszClassName = name.c_str();
+    RegisterClassExW(&windowClass);
+}
+
+bool SecondaryWindow::create(HWND owner)
+{
+    owner_ = owner;
+    const design::WindowDesign& design = designed_.design();
+    // Made first where it will stand, so that it takes that monitor's DPI.
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoW(monitorOf(design), &screen);
+    window_ = CreateWindowExW(0, classNameOf(design).c_str(), wide(design.caption).c_str(), styleOf(design),
+        screen.rcMonitor.left, screen.rcMonitor.top, 1, 1, owner, nullptr, GetModuleHandleW(nullptr), this);
+    if (!window_) {
+        return false;
+    }
+    designed_.create(window_);
+    placeWindow(window_, designed_, monitorOf(design));
+    return true;
+}
+
+void SecondaryWindow::showModal()
+{
+    if (!window_) {
+        return;
+    }
+    EnableWindow(owner_, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+    form_.shown();
+    MSG message{};
+    bool quit = false;
+    while (!closed_) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            quit = true;
+            break;
+        }
+        if (!IsDialogMessageW(window_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    // The owner first, so that it is the window activated when this one goes.
+    EnableWindow(owner_, TRUE);
+    DestroyWindow(window_);
+    window_ = nullptr;
+    if (quit) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+    }
+}
+
+LRESULT CALLBACK SecondaryWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<SecondaryWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self || !self->window_) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT SecondaryWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (designed_.handle(message, wParam, lParam, result)) {
+        return result;
+    }
+    switch (message) {
+    case WM_COMMAND: {
+        // Esc comes from the dialog manager as Cancel, and cancels as the close box does; Enter, its
+        // OK, has no button to press.
+        if (lParam == 0) {
+            if (LOWORD(wParam) == IDCANCEL && form_.cancelCloses()) {
+                closed_ = true;
+            }
+            return 0;
+        }
+        const std::size_t index = designed_.indexOf(reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == BN_CLICKED && index < designed_.design().components.size()) {
+            form_.clicked(designed_.design().components[index].name);
+        }
+        return 0;
+    }
+    case WM_CLOSE:
+        if (form_.cancelCloses()) {
+            closed_ = true;
+        }
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void SecondaryWindow::beep()
+{
+    MessageBeep(0);
+}
+
+void SecondaryWindow::close()
+{
+    closed_ = true;
+}
+
+void showNotice(HWND owner, const std::string& text)
+{
+    SecondaryWindow notice(design::kNoticeWindow);
+    if (notice.create(owner)) {
+        SetWindowTextW(notice.control("Label1"), wide(text).c_str());
+        notice.showModal();
+    }
+}
+
+void showAbout(HWND owner)
+{
+    SecondaryWindow about(design::kAboutWindow);
+    if (about.create(owner)) {
+        about.showModal();
+    }
+}
+
+} // namespace verolune::win32

@@ -1,0 +1,48 @@
+// The notice and about windows: built from their designs, bound to the secondary form model,
+// shown modally over their owner (disabled meanwhile), and destroyed when closed.
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+#include "designed_window.h"
+#include "secondary_form.h"
+
+namespace verolune::win32 {
+
+class SecondaryWindow final : private SecondaryFormView {
+public:
+    explicit SecondaryWindow(const design::WindowDesign& design);
+    SecondaryWindow(const SecondaryWindow&) = delete;
+    SecondaryWindow& operator=(const SecondaryWindow&) = delete;
+    ~SecondaryWindow() override;
+
+    static void registerClass(HINSTANCE instance, const design::WindowDesign& design);
+
+    // Makes the window, hidden, owned by `owner`.
+    bool create(HWND owner);
+    HWND control(std::string_view name) const { return designed_.control(name); }
+    // Shows it and returns once it is closed.
+    void showModal();
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void beep() override;
+    void close() override;
+
+    DesignedWindow designed_;
+    SecondaryForm form_;
+    HWND window_ = nullptr;
+    HWND owner_ = nullptr;
+    bool closed_ = false;
+};
+
+// The notice that a needed field is empty, saying `text`.
+void showNotice(HWND owner, const std::string& text);
+// The about window.
+void showAbout(HWND owner);
+
+} // namespace verolune::win32
