@@ -299,13 +299,13 @@ public:
         program.waitUntil(
             [&] {
                 GetWindowRect(notice, &rect);
-                return rect.left == design.offset.width && rect.top == design.offset.height
+                return rect.left == design.offset.left && rect.top == design.offset.top
                     && rect.right - rect.left == design.client.width && rect.bottom - rect.top == design.client.height;
             },
             [&] {
-                return "the notice at " + std::to_string(design.offset.width) + ","
-                    + std::to_string(design.offset.height) + " sized " + std::to_string(design.client.width) + "x"
-                    + std::to_string(design.client.height) + " (it lies at " + where() + ")";
+                return "the notice at " + std::to_string(design.offset.left) + "," + std::to_string(design.offset.top)
+                    + " sized " + std::to_string(design.client.width) + "x" + std::to_string(design.client.height)
+                    + " (it lies at " + where() + ")";
             },
             {kNoticeClass});
         // It has no default or cancel button.
