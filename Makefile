@@ -47,6 +47,7 @@ check:
 	@$(MAKE) --no-print-directory lint
 	@$(MAKE) --no-print-directory check-art
 	@$(MAKE) --no-print-directory test-web NATIVE_BUILD=build-ci
+	@$(MAKE) --no-print-directory test-windows NATIVE_BUILD=build-ci
 	@$(MAKE) --no-print-directory check-install
 
 check-build:
@@ -216,6 +217,33 @@ bench-windows: windows
 	cmake --build build-windows --target verolune-empty-window verolune-bench-windows-start --parallel $(JOBS)
 	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
 	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
+
+# The Windows edition's main window driven under wine64 on a private X server with openbox, as a
+# user drives it (tests/win32/): each conversion's result compared with the native converter's
+# (from NATIVE_BUILD). The program comes from `make windows` (WINDOWS_EXE names another), the
+# driver is built on its own in build-windows-tests/, where the Wine prefix and the logs go too.
+# windows-screenshots takes pictures of the main window, the notice and the about window there at
+# 100 % and 200 %.
+.PHONY: test-windows windows-screenshots windows-driver
+WINDOWS_EXE ?= build-windows/Verolune.exe
+WINDOWS_TESTS = build-windows-tests
+window_tests = tests/win32/run-window-tests --exe $(WINDOWS_EXE) \
+	--driver $(WINDOWS_TESTS)/verolune-window-driver.exe --work $(WINDOWS_TESTS)/$(1)
+windows-driver:
+	@tools/install-deps windows
+	@if [ "$(WINDOWS_EXE)" = build-windows/Verolune.exe ]; then $(MAKE) --no-print-directory windows; fi
+	cmake -S tests/win32 -B $(WINDOWS_TESTS) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	    -DCMAKE_SYSTEM_PROCESSOR=x86_64 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(WINDOWS_TESTS) --parallel $(JOBS)
+
+test-windows: windows-driver
+	@tools/install-deps test
+	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
+	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
+	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
+
+windows-screenshots: windows-driver
+	$(call window_tests,screenshots) --screenshots
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

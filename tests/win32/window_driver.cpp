@@ -1,0 +1,650 @@
+// Drives the Windows edition's main window as a user does, under Wine: clicks at the controls'
+// centres, key strokes, a paste from the clipboard. Every case starts the program afresh. Beside
+// the real window runs the engine's own main form, told the same actions: what the window must
+// show (focus moves, boxes and their texts, cleared fields) is what the form tells its view. Each
+// conversion's level and XP are also printed as
+//     converted <TAB> case <TAB> CLASSE:XP:BÔNUS ... <TAB> level <TAB> xp
+// for the runner to compare with the native command-line converter.
+//
+//   verolune-window-driver Verolune.exe [--only TEXT]   the cases (those whose name holds TEXT)
+//   verolune-window-driver Verolune.exe --pose          the windows held still for screenshots
+#include <cctype>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "about_window.h"
+#include "key_stroke.h"
+#include "main_form.h"
+#include "notice_window.h"
+#include "program_under_test.h"
+#include "recording_form_view.h"
+#include "standard_boxes.h"
+
+using verolune::Component;
+using namespace verolune::wintest;
+namespace design = verolune::design;
+
+namespace {
+
+constexpr Component kLists[] = {Component::CB2Cla1, Component::CB2Cla2, Component::CB2Cla3};
+constexpr Component kXpFields[] = {Component::Edt2Xp1, Component::Edt2Xp2, Component::Edt2Xp3};
+constexpr Component kBonusFields[] = {Component::Edt2Bo1, Component::Edt2Bo2, Component::Edt2Bo3};
+constexpr Component kFields[] = {Component::Edt2Xp1, Component::Edt2Xp2, Component::Edt2Xp3, Component::Edt2Bo1,
+    Component::Edt2Bo2, Component::Edt2Bo3, Component::Edt3Niv, Component::Edt3Xp};
+
+std::string nameOf(Component component)
+{
+    return std::string(design::componentName(component));
+}
+
+std::size_t indexIn(const design::WindowDesign& window, std::string_view name)
+{
+    const design::ComponentDesign* component = window.find(name);
+    check(component != nullptr, "no component " + std::string(name) + " in " + std::string(window.name));
+    return static_cast<std::size_t>(component - window.components.data());
+}
+
+// The engine's main form, told what the user does to the real window.
+struct Model {
+    Model() { form.created(); }
+    verolune::testing::RecordingFormView view;
+    verolune::MainForm form{view};
+};
+
+struct Row {
+    std::string_view className; // empty: no class chosen
+    std::string_view xp;
+    std::string_view bonus;
+};
+
+// How the user fills the grid: the mouse picks the type and the classes and clicks into each
+// field; the keyboard walks the grid with arrows, letters and Enter from the focus the window
+// starts with.
+enum class Hand { Keyboard, Mouse };
+
+class Session {
+public:
+    explicit Session(const std::wstring& executable)
+        : program(executable)
+    {
+    }
+
+    ProgramUnderTest program;
+    Model model;
+
+    void waitForFocus(Component expected)
+    {
+        HWND wanted = program.control(expected);
+        program.waitUntil([&] { return program.focus() == wanted; },
+            [&] { return "the focus in " + nameOf(expected) + " (it is in " + program.focusName() + ")"; });
+    }
+
+    void waitForText(Component field, const std::string& expected)
+    {
+        program.waitUntil([&] { return program.text(field) == expected; },
+            [&] { return nameOf(field) + " to read \"" + expected + "\" (it reads \"" + program.text(field) + "\")"; });
+    }
+
+    // The real window's fields, lists and type against the model's.
+    void compareWithModel()
+    {
+        for (Component field : kFields) {
+            waitForText(field, model.form.text(field));
+        }
+        for (Component list : kLists) {
+            check(program.items(list) == itemsOf(list), nameOf(list) + " does not offer the classes the form offers");
+            check(program.choice(list) == model.form.choice(list),
+                nameOf(list) + " has item " + std::to_string(program.choice(list)) + " chosen, the form "
+                    + std::to_string(model.form.choice(list)));
+        }
+        check(program.checked(program.typeButton(model.form.characterType())),
+            "the type's button is not the one checked");
+        for (int row = 1; row < 3; ++row) {
+            check((IsWindowEnabled(program.control(kXpFields[row])) != FALSE) == model.form.rowEnabled(row),
+                "row " + std::to_string(row) + " is not enabled as the type says");
+        }
+    }
+
+    std::vector<std::string> itemsOf(Component list) const
+    {
+        std::vector<std::string> items;
+        for (int item = 0; item < model.form.itemCount(list); ++item) {
+            items.push_back(model.form.itemText(list, item));
+        }
+        return items;
+    }
+
+    int indexOfClass(Component list, std::string_view className) const
+    {
+        const std::vector<std::string> items = itemsOf(list);
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            if (items[item] == className) {
+                return static_cast<int>(item);
+            }
+        }
+        throw Failure(nameOf(list) + " does not offer " + std::string(className));
+    }
+
+    void chooseTypeByMouse(int type)
+    {
+        program.click(program.typeButton(type));
+        model.form.chosen(Component::RG2Tipo, type);
+        program.waitUntil([&] { return program.checked(program.typeButton(type)); },
+            "type " + std::to_string(type) + " checked after a click on it");
+        program.waitUntil(
+            [&] {
+                return (IsWindowEnabled(program.control(Component::Edt2Xp3)) != FALSE) == model.form.rowEnabled(2)
+                    && (IsWindowEnabled(program.control(Component::Edt2Xp2)) != FALSE) == model.form.rowEnabled(1);
+            },
+            "the rows of type " + std::to_string(type) + " enabled");
+    }
+
+    void chooseClassByMouse(Component list, std::string_view className)
+    {
+        const int index = indexOfClass(list, className);
+        check(program.items(list) == itemsOf(list), nameOf(list) + " does not offer the classes the form offers");
+        program.click(program.control(list));
+        const HWND dropped = program.waitForWindow(L"ComboLBox");
+        // Where the item lies once the list has come to rest under the field.
+        POINT point{};
+        RECT previous{};
+        program.waitUntil(
+            [&] {
+                RECT rect{};
+                GetWindowRect(dropped, &rect);
+                const bool still = EqualRect(&rect, &previous) && rect.bottom > rect.top;
+                previous = rect;
+                const auto height = static_cast<int>(SendMessageW(dropped, LB_GETITEMHEIGHT, 0, 0));
+                const auto top = static_cast<int>(SendMessageW(dropped, LB_GETTOPINDEX, 0, 0));
+                RECT client{};
+                GetClientRect(dropped, &client);
+                point = {client.right / 2, (index - top) * height + height / 2};
+                ClientToScreen(dropped, &point);
+                return still && height > 0;
+            },
+            "the list of " + nameOf(list) + " dropped down");
+        program.clickAt(point);
+        model.form.chosen(list, index);
+        program.waitUntil([&] { return program.choice(list) == index && !IsWindowVisible(dropped); },
+            [&] {
+                return std::string(className) + " chosen in " + nameOf(list)
+                    + " by a click on it, and the list closed (item " + std::to_string(program.choice(list))
+                    + " is chosen)";
+            });
+    }
+
+    // A click into the field, then its text replaced from the keyboard.
+    void replaceByMouse(Component field, std::string_view text)
+    {
+        program.click(program.control(field));
+        waitForFocus(field);
+        program.press(VK_END);
+        for (std::size_t held = program.text(field).size(); held > 0; --held) {
+            program.press(VK_BACK);
+        }
+        program.type(text);
+        model.form.edited(field, std::string(text));
+        waitForText(field, std::string(text));
+    }
+
+    // Enter where the focus is, and the focus where the form moves it.
+    void enterFrom(Component from)
+    {
+        const std::size_t moves = model.view.focusMoves.size();
+        model.form.keyTyped(from, verolune::kEnterKey);
+        program.press(VK_RETURN);
+        if (model.view.focusMoves.size() > moves) {
+            waitForFocus(model.view.focusMoves.back());
+        }
+    }
+
+    // A letter typed in a class list that has the focus: the list's search chooses the first class
+    // it starts, as the form's lists offer them.
+    void searchClass(Component list, char letter)
+    {
+        int expected = -1;
+        const std::vector<std::string> items = itemsOf(list);
+        for (std::size_t item = 0; item < items.size() && expected < 0; ++item) {
+            if (std::tolower(static_cast<unsigned char>(items[item][0])) == letter) {
+                expected = static_cast<int>(item);
+            }
+        }
+        check(expected >= 0, std::string("no class in ") + nameOf(list) + " starts with " + letter);
+        program.type(std::string(1, letter));
+        model.form.chosen(list, expected);
+        program.waitUntil([&] { return program.choice(list) == expected; },
+            [&] {
+                return items[static_cast<std::size_t>(expected)] + " chosen in " + nameOf(list) + " by typing " + letter
+                    + " (item " + std::to_string(program.choice(list)) + " is)";
+            });
+    }
+
+    void fill(Hand hand, int type, const std::vector<Row>& rows)
+    {
+        if (hand == Hand::Mouse) {
+            chooseTypeByMouse(type);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (!rows[row].className.empty()) {
+                    chooseClassByMouse(kLists[row], rows[row].className);
+                }
+                replaceByMouse(kXpFields[row], rows[row].xp);
+                replaceByMouse(kBonusFields[row], rows[row].bonus);
+            }
+            return;
+        }
+        // The window opens with the focus on the chosen type's button; the arrows choose another.
+        program.waitUntil([&] { return program.focus() == program.typeButton(0); },
+            [&] {
+                return "the focus on the type's first button when the window opens (it is in " + program.focusName()
+                    + ")";
+            });
+        for (int step = 0; step < type; ++step) {
+            program.press(VK_RIGHT);
+        }
+        model.form.chosen(Component::RG2Tipo, type);
+        program.waitUntil([&] { return program.checked(program.typeButton(type)); },
+            "type " + std::to_string(type) + " checked by the arrow keys");
+        program.press(VK_TAB);
+        waitForFocus(Component::CB2Cla1);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            searchClass(
+                kLists[row], static_cast<char>(std::tolower(static_cast<unsigned char>(rows[row].className[0]))));
+            check(program.items(kLists[row])[static_cast<std::size_t>(program.choice(kLists[row]))]
+                    == rows[row].className,
+                "typing the first letter did not choose " + std::string(rows[row].className));
+            enterFrom(kLists[row]);
+            program.type(rows[row].xp);
+            model.form.edited(kXpFields[row], std::string(rows[row].xp));
+            waitForText(kXpFields[row], std::string(rows[row].xp));
+            enterFrom(kXpFields[row]);
+            program.press(VK_END);
+            for (std::size_t held = program.text(kBonusFields[row]).size(); held > 0; --held) {
+                program.press(VK_BACK);
+            }
+            program.type(rows[row].bonus);
+            model.form.edited(kBonusFields[row], std::string(rows[row].bonus));
+            waitForText(kBonusFields[row], std::string(rows[row].bonus));
+            if (row + 1 < rows.size()) {
+                enterFrom(kBonusFields[row]);
+            }
+        }
+    }
+
+    void answerBox(std::string_view caption, const std::string& message)
+    {
+        const HWND box = program.waitForWindow(kMessageBoxClass);
+        check(GetWindow(box, GW_OWNER) == program.mainWindow(), "the box is not owned by the main window");
+        const ProgramUnderTest::Box shown = program.readBox(box);
+        check(shown.caption == caption,
+            "a box captioned \"" + shown.caption + "\", not \"" + std::string(caption) + "\"");
+        check(shown.message == message, "a box saying \"" + shown.message + "\", not \"" + message + "\"");
+        check(!IsWindowEnabled(program.mainWindow()), "the main window takes input while the box shows");
+        program.click(GetDlgItem(box, IDOK));
+        program.waitUntilGone(box, "the box \"" + shown.caption + "\"");
+    }
+
+    void answerNotice()
+    {
+        const HWND notice = program.waitForWindow(kNoticeClass);
+        check(GetWindow(notice, GW_OWNER) == program.mainWindow(), "the notice is not owned by the main window");
+        check(!IsWindowEnabled(program.mainWindow()), "the main window takes input while the notice shows");
+        const design::WindowDesign& design = design::kNoticeWindow;
+        RECT rect{};
+        const auto where = [&] {
+            return std::to_string(rect.left) + "," + std::to_string(rect.top) + " sized "
+                + std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top);
+        };
+        program.waitUntil(
+            [&] {
+                GetWindowRect(notice, &rect);
+                return rect.left == design.offset.left && rect.top == design.offset.top
+                    && rect.right - rect.left == design.client.width && rect.bottom - rect.top == design.client.height;
+            },
+            [&] {
+                return "the notice at " + std::to_string(design.offset.left) + "," + std::to_string(design.offset.top)
+                    + " sized " + std::to_string(design.client.width) + "x" + std::to_string(design.client.height)
+                    + " (it lies at " + where() + ")";
+            },
+            {kNoticeClass});
+        // It has no default or cancel button.
+        program.press(VK_RETURN);
+        program.press(VK_ESCAPE);
+        program.settle({kNoticeClass});
+        check(IsWindow(notice) && IsWindowVisible(notice), "Enter or Esc closed the notice");
+        program.click(program.control(notice, indexIn(design, "SBOk")));
+        program.waitUntilGone(notice, "the notice");
+    }
+
+    // Converter clicked, every box the form shows answered as a user answers it, and the results
+    // the form shows.
+    void convert()
+    {
+        model.view.level20Messages.clear();
+        model.view.errorReports.clear();
+        model.view.notices = 0;
+        model.form.clicked(Component::BtnConverter);
+        program.click(program.control(Component::BtnConverter));
+        for (const std::string& message : model.view.level20Messages) {
+            answerBox(design::kInformationCaption, message);
+        }
+        for (const std::string& message : model.view.errorReports) {
+            answerBox(design::kErrorReportCaption, message);
+        }
+        if (model.view.notices > 0) {
+            answerNotice();
+        }
+        program.settle();
+        check(IsWindowEnabled(program.mainWindow()), "the main window takes no input after the command");
+        waitForText(Component::Edt3Niv, model.form.text(Component::Edt3Niv));
+        waitForText(Component::Edt3Xp, model.form.text(Component::Edt3Xp));
+    }
+
+    // The result as the native converter's arguments take it.
+    void report(std::string_view caseName) const
+    {
+        std::string arguments;
+        for (int row = 0; row <= model.form.characterType(); ++row) {
+            const auto classRow = static_cast<verolune::ClassRow>(row);
+            arguments += (row > 0 ? " " : "") + model.form.classText(classRow) + ":" + model.form.xpText(classRow) + ":"
+                + model.form.bonusText(classRow);
+        }
+        std::cout << "converted\t" << caseName << '\t' << arguments << '\t' << program.text(Component::Edt3Niv) << '\t'
+                  << program.text(Component::Edt3Xp) << std::endl;
+    }
+};
+
+struct Conversion {
+    std::string_view name;
+    Hand hand;
+    int type;
+    std::vector<Row> rows;
+};
+
+const std::vector<Conversion> kConversions = {
+    {"single class typed", Hand::Keyboard, 0, {{"Guerreiro", "12345", "15"}}},
+    {"dual class typed", Hand::Keyboard, 1, {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "10"}}},
+    {"multi class typed", Hand::Keyboard, 2,
+        {{"Clérigo", "12000", "5"}, {"Ladrão", "9000", "0"}, {"Mago", "4000", "0"}}},
+    {"single class clicked, a bonus below its level", Hand::Mouse, 0, {{"Paladino", "3300000", "99"}}},
+    {"dual class clicked", Hand::Mouse, 1, {{"Druida", "3000000", "5"}, {"Ranger", "9000", "10"}}},
+    {"multi class clicked", Hand::Mouse, 2,
+        {{"Bardo", "0", "0"}, {"Ladrão", "1249", "0"}, {"Guerreiro", "140000", "0"}}},
+    {"a class at level 20 tells so", Hand::Mouse, 0, {{"Guerreiro", "3000000", "0"}}},
+};
+
+// A character converted first, then a needed field left empty: the notice, and the result stays.
+struct EmptyField {
+    std::string_view name;
+    int type;
+    std::vector<Row> rows;
+};
+
+const std::vector<EmptyField> kEmptyFields = {
+    {"dual with the second bonus emptied", 1, {{"Guerreiro", "5000", "0"}, {"Mago", "5000", ""}}},
+    {"multi without a third class", 2, {{"Guerreiro", "5000", "0"}, {"Mago", "5000", "0"}, {"", "5000", "0"}}},
+};
+
+struct Paste {
+    std::string_view name;
+    Component field;
+    std::string_view pasted;
+};
+
+const std::vector<Paste> kPastes = {
+    {"letters pasted into the XP", Component::Edt2Xp1, "12a"},
+    {"a blank pasted after the bonus", Component::Edt2Bo1, "5 "},
+};
+
+struct Search {
+    std::string_view name;
+    int type;
+    // Letters typed in turn into the lists, from the first.
+    std::vector<char> letters;
+};
+
+const std::vector<Search> kSearches = {
+    {"a letter chooses the class it starts", 0, {'r'}},
+    {"an accented class by its first letter", 0, {'l'}},
+    {"each list searches the classes left to it", 2, {'m', 'b', 'p'}},
+};
+
+struct Case {
+    std::string name;
+    std::function<void(Session&)> run;
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const Conversion& conversion : kConversions) {
+        all.push_back({"conversion: " + std::string(conversion.name), [&conversion](Session& session) {
+                           session.fill(conversion.hand, conversion.type, conversion.rows);
+                           session.convert();
+                           session.report(conversion.name);
+                       }});
+    }
+    for (const EmptyField& empty : kEmptyFields) {
+        all.push_back({"notice: " + std::string(empty.name), [&empty](Session& session) {
+                           session.fill(Hand::Mouse, 0, {empty.rows[0]});
+                           session.convert();
+                           session.chooseTypeByMouse(empty.type);
+                           for (std::size_t row = 1; row < empty.rows.size(); ++row) {
+                               if (!empty.rows[row].className.empty()) {
+                                   session.chooseClassByMouse(kLists[row], empty.rows[row].className);
+                               }
+                               session.replaceByMouse(kXpFields[row], empty.rows[row].xp);
+                               session.replaceByMouse(kBonusFields[row], empty.rows[row].bonus);
+                           }
+                           check(session.model.view.notices == 0, "the notice came before Converter");
+                           session.convert();
+                           check(session.model.view.notices == 1, "the form shows no notice for this character");
+                       }});
+    }
+    for (const Paste& paste : kPastes) {
+        all.push_back({"error report: " + std::string(paste.name), [&paste](Session& session) {
+                           ProgramUnderTest& program = session.program;
+                           session.fill(Hand::Mouse, 0, {{"Mago", "5000", "0"}});
+                           const std::string before = program.text(paste.field);
+                           program.putOnClipboard(paste.pasted);
+                           program.click(program.control(paste.field));
+                           session.waitForFocus(paste.field);
+                           program.press(VK_END);
+                           for (std::size_t held = before.size(); held > 0; --held) {
+                               program.press(VK_BACK);
+                           }
+                           // Ctrl+V types a control character, which the number fields discard;
+                           // the digit after it shows that it was taken.
+                           const bool ctrlVKept = session.model.form.keyTyped(paste.field, 'V' - '@') != 0;
+                           program.press('V', {VK_CONTROL});
+                           program.type("7");
+                           session.waitForText(paste.field, ctrlVKept ? std::string(paste.pasted) + "7" : "7");
+                           program.press(VK_BACK);
+                           session.waitForText(paste.field, "");
+                           // Shift+Insert pastes past the key filter.
+                           program.press(VK_INSERT, {VK_SHIFT});
+                           session.model.form.edited(paste.field, std::string(paste.pasted));
+                           session.waitForText(paste.field, session.model.form.text(paste.field));
+                           session.convert();
+                           check(session.model.view.errorReports.size() == 1, "the form reports no error here");
+                           // The program goes on, and the next command starts clean.
+                           session.replaceByMouse(paste.field, before);
+                           session.convert();
+                           session.report(paste.name);
+                       }});
+    }
+    for (int type = 0; type < 3; ++type) {
+        all.push_back({"Enter walk: " + std::string(design::main_window::kTypes[static_cast<std::size_t>(type)]),
+            [type](Session& session) {
+                ProgramUnderTest& program = session.program;
+                session.chooseTypeByMouse(type);
+                program.click(program.control(Component::Edt2Xp1));
+                session.waitForFocus(Component::Edt2Xp1);
+                program.press(VK_TAB, {VK_SHIFT});
+                session.waitForFocus(Component::CB2Cla1);
+                Component at = Component::CB2Cla1;
+                for (;;) {
+                    const std::size_t moves = session.model.view.focusMoves.size();
+                    session.enterFrom(at);
+                    if (session.model.view.focusMoves.size() == moves) {
+                        break;
+                    }
+                    at = session.model.view.focusMoves.back();
+                }
+                // Where the walk ends the focus stays: a digit typed next lands in the same field.
+                check(at == kBonusFields[type], "the walk ends in " + nameOf(at));
+                const std::string before = program.text(at);
+                program.press(VK_END);
+                program.press(VK_BACK);
+                program.type("5");
+                session.waitForText(at, before.substr(0, before.size() - 1) + "5");
+                session.waitForFocus(at);
+            }});
+    }
+    for (const Search& search : kSearches) {
+        all.push_back({"type-to-search: " + std::string(search.name), [&search](Session& session) {
+                           ProgramUnderTest& program = session.program;
+                           session.chooseTypeByMouse(search.type);
+                           for (std::size_t row = 0; row < search.letters.size(); ++row) {
+                               // The list reached from the keyboard: a click would drop it down.
+                               program.click(program.control(kXpFields[row]));
+                               session.waitForFocus(kXpFields[row]);
+                               program.press(VK_TAB, {VK_SHIFT});
+                               session.waitForFocus(kLists[row]);
+                               session.searchClass(kLists[row], search.letters[row]);
+                               session.compareWithModel();
+                           }
+                       }});
+    }
+    all.push_back({"Limpar resets the fields and keeps the type", [](Session& session) {
+                       session.fill(Hand::Mouse, 1, {{"Guerreiro", "5000", "10"}, {"Mago", "7000", "5"}});
+                       session.convert();
+                       session.model.form.clicked(Component::BtnLimpar);
+                       session.program.click(session.program.control(Component::BtnLimpar));
+                       session.compareWithModel();
+                   }});
+    all.push_back({"about opens, and closes on Esc and by the platform's close", [](Session& session) {
+                       ProgramUnderTest& program = session.program;
+                       for (const WORD key : {VK_ESCAPE, VK_F4}) {
+                           program.click(program.control(Component::BtnSobre));
+                           const HWND about = program.waitForWindow(kAboutClass);
+                           check(program.text(about) == wide(design::kAboutWindow.caption),
+                               "the about window is titled \"" + narrow(program.text(about)) + "\"");
+                           check(GetWindow(about, GW_OWNER) == program.mainWindow(),
+                               "the about window is not owned by the main window");
+                           check(!IsWindowEnabled(program.mainWindow()), "the main window takes input under about");
+                           if (key == VK_F4) {
+                               // Alt+F4 sends the close command the close box sends; under Wine the
+                               // close box itself is the window manager's, out of SendInput's reach.
+                               program.press(VK_F4, {VK_MENU});
+                           } else {
+                               program.press(key);
+                           }
+                           program.waitUntilGone(about, "the about window");
+                           program.waitUntil([&] { return IsWindowEnabled(program.mainWindow()) != FALSE; },
+                               "the main window to take input again");
+                       }
+                   }});
+    all.push_back({"start-up: the window centred on the desktop at its designed size", [](Session& session) {
+                       const HWND window = session.program.mainWindow();
+                       const design::Size size = design::kMainWindow.client;
+                       RECT rect{};
+                       session.program.waitUntil(
+                           [&] {
+                               GetWindowRect(window, &rect);
+                               return rect.right - rect.left == size.width && rect.bottom - rect.top == size.height
+                                   && rect.left == (GetSystemMetrics(SM_CXSCREEN) - size.width) / 2
+                                   && rect.top == (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2;
+                           },
+                           [&] {
+                               return "the main window centred on the " + std::to_string(GetSystemMetrics(SM_CXSCREEN))
+                                   + "x" + std::to_string(GetSystemMetrics(SM_CYSCREEN)) + " desktop, sized "
+                                   + std::to_string(size.width) + "x" + std::to_string(size.height) + " (it lies at "
+                                   + std::to_string(rect.left) + "," + std::to_string(rect.top) + " sized "
+                                   + std::to_string(rect.right - rect.left) + "x"
+                                   + std::to_string(rect.bottom - rect.top) + ")";
+                           });
+                   }});
+    all.push_back({"X ends the program with status 0", [](Session& session) {
+                       session.program.click(session.program.control(Component::SBFechar));
+                       const DWORD status = session.program.waitForExit();
+                       check(status == 0, "the program ended with status " + std::to_string(status));
+                   }});
+    return all;
+}
+
+// Holds each window still until the runner, which reads the driver's output, has taken its
+// picture and answers with a line.
+void pose(const std::wstring& executable)
+{
+    Session session(executable);
+    ProgramUnderTest& program = session.program;
+    const auto hold = [](std::string_view what) {
+        std::cout << "pose " << what << std::endl;
+        std::string answer;
+        std::getline(std::cin, answer);
+    };
+    program.settle();
+    hold("main");
+    program.click(program.control(Component::BtnConverter));
+    const HWND notice = program.waitForWindow(kNoticeClass);
+    program.settle({kNoticeClass});
+    hold("notice");
+    program.click(program.control(notice, indexIn(design::kNoticeWindow, "SBOk")));
+    program.waitUntilGone(notice, "the notice");
+    program.click(program.control(Component::BtnSobre));
+    const HWND about = program.waitForWindow(kAboutClass);
+    program.settle({kAboutClass});
+    hold("about");
+    program.press(VK_ESCAPE);
+    program.waitUntilGone(about, "the about window");
+    program.click(program.control(Component::SBFechar));
+    program.waitForExit();
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    if (argc < 2) {
+        std::cerr << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose]\n";
+        return 2;
+    }
+    const std::wstring executable = argv[1];
+    std::string only;
+    for (int at = 2; at < argc; ++at) {
+        const std::wstring option = argv[at];
+        if (option == L"--pose") {
+            try {
+                pose(executable);
+                return 0;
+            } catch (const Failure& failure) {
+                std::cout << "FAIL: posing: " << failure.what() << std::endl;
+                return 1;
+            }
+        }
+        if (option == L"--only" && at + 1 < argc) {
+            only = narrow(argv[++at]);
+        }
+    }
+    int failures = 0;
+    int run = 0;
+    for (const Case& test : cases()) {
+        if (test.name.find(only) == std::string::npos) {
+            continue;
+        }
+        ++run;
+        try {
+            Session session(executable);
+            test.run(session);
+            std::cout << "ok: " << test.name << std::endl;
+        } catch (const Failure& failure) {
+            ++failures;
+            std::cout << "FAIL: " << test.name << ": " << failure.what() << std::endl;
+        }
+    }
+    std::cout << run - failures << " of " << run << " cases passed" << std::endl;
+    return failures == 0 && run > 0 ? 0 : 1;
+}
