@@ -5,7 +5,7 @@
 #   make check   everything CI runs
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine windows fuzz-build fuzz-timed \
+.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine windows test-windows fuzz-build fuzz-timed \
         fuzz lint bench check-art art package test-install check-install web web-serve web-screenshots web-npm test-web bench-web \
         format clean
 
@@ -97,8 +97,10 @@ test-windows-engine:
 	    $(call windows_tests,windows-engine-x64); \
 	fi
 
-# The Windows edition (win32/), cross-compiled with MinGW-w64 into one static program each:
-# build-windows/Verolune.exe for 64-bit Windows and build-windows-x86/Verolune.exe for 32-bit Windows.
+# The Windows edition (win32/), cross-compiled with MinGW-w64 into one static program each, with
+# Verolune.chm beside it: build-windows/Verolune.exe for 64-bit Windows, with the engine's tests, the
+# window's driver and the benchmark's programs built beside it, and build-windows-x86/Verolune.exe
+# for 32-bit Windows.
 windows:
 	@tools/install-deps windows
 	cmake --preset windows
@@ -214,35 +216,28 @@ bench-web: web web-npm
 BENCH_ROUNDS ?= 15
 bench_windows_dir = build-windows/bench/windows
 bench-windows: windows
-	cmake --build build-windows --target verolune-empty-window verolune-bench-windows-start --parallel $(JOBS)
 	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
 	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
 
-# The Windows edition's main window driven under wine64 on a private X server with openbox, as a
-# user drives it (tests/win32/): each conversion's result compared with the native converter's
-# (from NATIVE_BUILD). The program comes from `make windows` (WINDOWS_EXE names another), the
-# driver is built on its own in build-windows-tests/, where the Wine prefix and the logs go too.
-# windows-screenshots takes pictures of the main window, the notice and the about window there at
-# 100 % and 200 %.
-.PHONY: test-windows windows-screenshots windows-driver
-WINDOWS_EXE ?= build-windows/Verolune.exe
-WINDOWS_TESTS = build-windows-tests
-window_tests = tests/win32/run-window-tests --exe $(WINDOWS_EXE) \
-	--driver $(WINDOWS_TESTS)/verolune-window-driver.exe --work $(WINDOWS_TESTS)/$(1)
-windows-driver:
-	@tools/install-deps windows
-	@if [ "$(WINDOWS_EXE)" = build-windows/Verolune.exe ]; then $(MAKE) --no-print-directory windows; fi
-	cmake -S tests/win32 -B $(WINDOWS_TESTS) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
-	    -DCMAKE_SYSTEM_PROCESSOR=x86_64 -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(WINDOWS_TESTS) --parallel $(JOBS)
-
-test-windows: windows-driver
+# The Windows edition tested: the engine's tests as 64-bit Windows programs under wine64 (the
+# differential against the x87's long double included), both programs checked as files (the 32-bit
+# one only so: this machine may run no 32-bit code), then the main window driven under wine64 on a
+# private X server with openbox, as a user drives it (tests/win32/), each conversion's result
+# compared with the native converter's (from NATIVE_BUILD). windows-screenshots takes pictures of
+# the main window, the notice and the about window at 100 % and 200 % into build-windows/screenshots/.
+.PHONY: test-windows windows-screenshots
+window_tests = tests/win32/run-window-tests --exe build-windows/Verolune.exe \
+	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1)
+test-windows: windows
+	ctest --preset windows
+	@$(call differential_ran,build-windows)
+	ctest --preset windows-x86
 	@tools/install-deps test
 	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
 	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
 
-windows-screenshots: windows-driver
+windows-screenshots: windows
 	$(call window_tests,screenshots) --screenshots
 
 format:

@@ -38,16 +38,17 @@ bool SecondaryWindow::create(HWND owner)
     owner_ = owner;
     const design::WindowDesign& design = designed_.design();
     // Made first where it will stand, so that it takes that monitor's DPI.
+    monitor_ = monitorOf(design);
     MONITORINFO screen{};
     screen.cbSize = sizeof screen;
-    GetMonitorInfoW(monitorOf(design), &screen);
+    GetMonitorInfoW(monitor_, &screen);
     window_ = CreateWindowExW(0, classNameOf(design).c_str(), wide(design.caption).c_str(), styleOf(design),
         screen.rcMonitor.left, screen.rcMonitor.top, 1, 1, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) {
         return false;
     }
     designed_.create(window_);
-    placeWindow(window_, designed_, monitorOf(design));
+    placeWindow(window_, designed_, monitor_);
     return true;
 }
 
@@ -58,6 +59,9 @@ void SecondaryWindow::showModal()
     }
     EnableWindow(owner_, FALSE);
     ShowWindow(window_, SW_SHOW);
+    // Placed again once shown: a window manager may place a window anew as it maps it (openbox
+    // under Wine sometimes kept the 1 x 1 window's first place, the screen's corner).
+    placeWindow(window_, designed_, monitor_);
     UpdateWindow(window_);
     form_.shown();
     MSG message{};

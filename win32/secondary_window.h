@@ -37,6 +37,7 @@ private:
     SecondaryForm form_;
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
+    HMONITOR monitor_ = nullptr; // where it was made, and stays
     bool closed_ = false;
 };
 
