@@ -1,0 +1,89 @@
+; The Windows installer: per user, no administrator rights, in Brazilian Portuguese. The build
+; passes what it installs and where the installer goes:
+;   makensis -DVERSION=1.0.0.1 -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DLICENCE=LICENSE
+;            -DREADME=LEIA-ME.txt -DICON=verolune.ico -DOUTFILE=Verolune-instalador.exe verolune.nsi
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+RequestExecutionLevel user
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define NAME "Verolune"
+!define PUBLISHER "Equipe Verolune"
+!define HOMEPAGE "https://verolune.github.io/"
+; The user's Settings > Apps entry; HKCU, as the program is installed for this user only.
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+!define UNINSTALLER "Desinstalar.exe"
+
+Name "${NAME}"
+OutFile "${OUTFILE}"
+; The user's own programs folder, as Windows places per-user programs; an earlier installation is
+; found where it was put, so installing again upgrades it in place.
+InstallDir "$LOCALAPPDATA\Programs\${NAME}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${NAME} ${VERSION}"
+
+VIProductVersion "${VERSION}"
+VIAddVersionKey /LANG=1046 "ProductName" "${NAME}"
+VIAddVersionKey /LANG=1046 "FileDescription" "Instalador do ${NAME}"
+VIAddVersionKey /LANG=1046 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1046 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1046 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1046 "LegalCopyright" "© 2026 ${PUBLISHER}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${NAME}.exe"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+
+Section "${NAME}"
+    SetShellVarContext current
+    SetOutPath "$INSTDIR"
+    File "/oname=${NAME}.exe" "${PROGRAM}"
+    File "/oname=${NAME}.chm" "${HELP}"
+    File "/oname=LEIA-ME.txt" "${README}"
+    File "/oname=LICENCA.txt" "${LICENCE}"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+    CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${NAME}.exe" "" "$INSTDIR\${NAME}.exe" 0
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${NAME}.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; Only what the installer put there: a file the user left in the folder keeps the folder.
+Section "Uninstall"
+    SetShellVarContext current
+    Delete "$SMPROGRAMS\${NAME}.lnk"
+    Delete "$INSTDIR\${NAME}.exe"
+    Delete "$INSTDIR\${NAME}.chm"
+    Delete "$INSTDIR\LEIA-ME.txt"
+    Delete "$INSTDIR\LICENCA.txt"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
