@@ -566,6 +566,17 @@ std::vector<Case> cases()
                                    + std::to_string(rect.bottom - rect.top) + ")";
                            });
                    }});
+    all.push_back({"F1 opens nothing; ? opens the help file beside the program", [](Session& session) {
+                       ProgramUnderTest& program = session.program;
+                       program.press(VK_F1);
+                       program.settle();
+                       program.click(program.control(Component::SBAjuda));
+                       // The platform's HTML Help viewer, its window of the class it registers.
+                       constexpr std::wstring_view viewer = L"HH Parent";
+                       const HWND help = program.waitForWindow(viewer);
+                       PostMessageW(help, WM_CLOSE, 0, 0);
+                       program.waitUntilGone(help, "the help viewer");
+                   }});
     all.push_back({"X ends the program with status 0", [](Session& session) {
                        session.program.click(session.program.control(Component::SBFechar));
                        const DWORD status = session.program.waitForExit();

@@ -1,0 +1,66 @@
+# A Windows program's session under wine64 for the tests: a private X server with openbox, and a
+# Wine prefix made afresh. Sourced by the runners after they set `work` (the folder for the prefix
+# and the logs) and define `fail`; `wine_session` starts it all, and the runner's exit stops it.
+# VEROLUNE_DISPLAYS picks the X displays tried (default 90-99).
+
+wine=/usr/lib/wine/wine64
+# Debian's /usr/bin/wine chooses the 32-bit loader whenever wine32 is installed; this kernel may run
+# no 32-bit code, so the 64-bit loader is named directly.
+export WINELOADER=$wine WINEPREFIX=$work/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# The loader's own server, not one found on the PATH.
+wineserver=/usr/lib/wine/wineserver
+export WINESERVER=$wineserver
+xvfb_pid= openbox_pid=
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Waits up to $1 seconds for the command after it to succeed.
+poll() {
+    local seconds=$1; shift
+    local tries=$((seconds * 10))
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# A private X server on the first free display of the range: it writes its display number to the
+# given descriptor once it takes connections, or dies at once when the display is taken.
+start_x() {
+    local first last display
+    IFS=- read -r first last <<<"${VEROLUNE_DISPLAYS:-90-99}"
+    for display in $(seq "$first" "${last:-$first}"); do
+        [ ! -e "/tmp/.X$display-lock" ] || continue
+        rm -f "$work/xvfb-display"
+        Xvfb ":$display" -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset \
+            3>"$work/xvfb-display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        if poll 10 test -s "$work/xvfb-display"; then
+            export DISPLAY=:$(head -n1 "$work/xvfb-display")
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    fail "no free X display in ${VEROLUNE_DISPLAYS:-90-99} (see $work/xvfb.log)"
+}
+
+wine_session() {
+    start_x
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || fail "openbox did not start on $DISPLAY (see $work/openbox.log)"
+
+    rm -rf "$WINEPREFIX"
+    echo "Making a Wine prefix in $WINEPREFIX"
+    timeout 120 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed (see $work/wineboot.log)"
+}
+
