@@ -48,6 +48,7 @@ check:
 	@$(MAKE) --no-print-directory check-art
 	@$(MAKE) --no-print-directory test-web NATIVE_BUILD=build-ci
 	@$(MAKE) --no-print-directory test-windows NATIVE_BUILD=build-ci
+	@$(MAKE) --no-print-directory test-windows-package
 	@$(MAKE) --no-print-directory check-install
 
 check-build:
@@ -239,6 +240,17 @@ test-windows: windows
 
 windows-screenshots: windows
 	$(call window_tests,screenshots) --screenshots
+
+# The Windows downloads, into build-windows/: the 64-bit installer (NSIS, per user, in Brazilian
+# Portuguese) and the portable zips for 64-bit and 32-bit Windows (tools/windows-package).
+.PHONY: windows-package test-windows-package
+windows-package: windows
+	tools/windows-package build-windows build-windows-x86
+
+# The downloads under wine64 in a fresh prefix: install, run, install again, uninstall; the zips.
+test-windows-package: windows-package
+	tests/win32/run-installer-tests --version $$(head -n 1 VERSION) --packages build-windows \
+	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/installer-tests
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
