@@ -1,10 +1,11 @@
 // A party of many rows through the whole `verolune-convert --csv` process, next to the engine alone
 // over the same conversions; the ratio of the two is what the command line costs on top of the
-// rules. Each size is generated with a fixed seed, one to three classes a row. Run:
+// rules. Each size is generated with a fixed seed, one to three classes a row; the last party has
+// 15 % of its rows at level 20, each with a line on standard error. Run:
 //   build/bench/verolune-bench-party
 // On a shared machine the wall-clock times wander with the load; the processor times (the
 // command's from the kernel, as child_cpu_ms) are steadier, so both ratios are printed. Peak memory:
-//   build/bench/verolune-bench-party --write-party 1000000 party.csv
+//   build/bench/verolune-bench-party --write-party 1000000 party.csv [PERCENT_AT_LEVEL_20]
 //   /usr/bin/time -v build/cli/verolune-convert --csv < party.csv > /dev/null
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +37,7 @@ namespace {
 constexpr unsigned kSeed = 20261216;
 constexpr int kSmallParty = 100'000;
 constexpr int kLargeParty = 1'000'000;
+constexpr int kManyAtLevel20 = 15; // percent of the rows
 
 struct Row {
     std::array<std::string, 3> classNames;
@@ -48,9 +51,10 @@ struct Party {
     TemporaryFile csv = temporaryFile();
 };
 
-// Mostly plain parties: XP below every level-20 threshold, small bonuses, one row in a thousand at
-// level 20, one class name in ten typed in lower case.
-std::unique_ptr<Party> generateParty(int size)
+// Mostly plain parties: XP below every level-20 threshold, small bonuses, one class in a thousand
+// at level 20 and the first class of percentAtLevel20 % of the rows, one class name in ten typed in
+// lower case.
+std::unique_ptr<Party> generateParty(int size, int percentAtLevel20)
 {
     auto party = std::make_unique<Party>();
     std::mt19937 random(kSeed);
@@ -62,10 +66,12 @@ std::unique_ptr<Party> generateParty(int size)
         Row& row = party->rows[static_cast<std::size_t>(index)];
         row.classes = std::uniform_int_distribution(1, 3)(random);
         std::shuffle(order.begin(), order.end(), random);
+        // Drawn only when asked for, so the plain parties stay the ones measured before.
+        const bool rowAtLevel20 = percentAtLevel20 > 0 && static_cast<int>(random() % 100) < percentAtLevel20;
         csv += "Personagem " + std::to_string(index + 1);
         for (int group = 0; group < row.classes; ++group) {
             row.classNames[group] = verolune::kClassNames[order[group]];
-            const bool top = random() % 1000 == 0;
+            const bool top = random() % 1000 == 0 || (group == 0 && rowAtLevel20);
             row.xps[group] = std::to_string(top ? 4'000'000 : random() % 1'500'000);
             row.bonuses[group] = std::to_string(random() % 2 == 0 ? 0 : random() % 16);
             std::string typedName = row.classNames[group];
@@ -84,12 +90,12 @@ std::unique_ptr<Party> generateParty(int size)
     return party;
 }
 
-const Party& partyOf(int size)
+const Party& partyOf(int size, int percentAtLevel20)
 {
-    static std::map<int, std::unique_ptr<Party>> parties;
-    auto& party = parties[size];
+    static std::map<std::pair<int, int>, std::unique_ptr<Party>> parties;
+    auto& party = parties[{size, percentAtLevel20}];
     if (!party) {
-        party = generateParty(size);
+        party = generateParty(size, percentAtLevel20);
     }
     return *party;
 }
@@ -113,7 +119,7 @@ public:
 
 void EngineAlone(benchmark::State& state)
 {
-    const Party& party = partyOf(static_cast<int>(state.range(0)));
+    const Party& party = partyOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     RowView view;
     verolune::Converter converter(view);
     for (auto _ : state) {
@@ -124,12 +130,18 @@ void EngineAlone(benchmark::State& state)
         }
     }
 }
-BENCHMARK(EngineAlone)->Arg(kSmallParty)->Arg(kLargeParty)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Rows, and percent of them at level 20.
+BENCHMARK(EngineAlone)
+    ->Args({kSmallParty, 0})
+    ->Args({kLargeParty, 0})
+    ->Args({kLargeParty, kManyAtLevel20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Standard input from the party's file, output and errors to scratch files as a shell would send them.
 void WholeCommand(benchmark::State& state)
 {
-    const Party& party = partyOf(static_cast<int>(state.range(0)));
+    const Party& party = partyOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const TemporaryFile out = temporaryFile();
     const TemporaryFile err = temporaryFile();
     const int in = fileno(party.csv.get());
@@ -170,8 +182,9 @@ void WholeCommand(benchmark::State& state)
         cpuSeconds * 1000 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
 }
 BENCHMARK(WholeCommand)
-    ->Arg(kSmallParty)
-    ->Arg(kLargeParty)
+    ->Args({kSmallParty, 0})
+    ->Args({kLargeParty, 0})
+    ->Args({kLargeParty, kManyAtLevel20})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
@@ -199,7 +212,7 @@ public:
         ConsoleReporter::Finalize();
         for (const auto& [rows, times] : times_) {
             if (times.engineWall > 0 && times.engineCpu > 0) {
-                std::printf("%s rows: whole command %.0f ms, engine alone %.0f ms, ratio %.2f;"
+                std::printf("%s (rows/%% at level 20): whole command %.0f ms, engine alone %.0f ms, ratio %.2f;"
                             " processor time %.0f ms and %.0f ms, ratio %.2f\n",
                     rows.c_str(), times.commandWall, times.engineWall, times.commandWall / times.engineWall,
                     times.commandCpu, times.engineCpu, times.commandCpu / times.engineCpu);
@@ -222,9 +235,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    // --write-party ROWS FILE writes the party of that size, for timing the command by hand.
-    if (argc == 4 && std::string_view(argv[1]) == "--write-party") {
-        const Party& party = partyOf(std::stoi(argv[2]));
+    // --write-party ROWS FILE [PERCENT] writes the party of that size, for timing the command by hand.
+    if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--write-party") {
+        const Party& party = partyOf(std::stoi(argv[2]), argc == 5 ? std::stoi(argv[4]) : 0);
         const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(argv[3], "wb"), &std::fclose);
         std::rewind(party.csv.get());
         char buffer[1 << 16];

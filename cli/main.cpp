@@ -1,21 +1,42 @@
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "convert_command_line.h"
 #include "exit_status.h"
 #include "usage.h"
 
+namespace {
+
+// Whether two descriptors write one file, as after `2>&1`, or both to one terminal. Windows' fstat
+// gives every file the inode 0, so there a zero tells nothing and the streams stay apart.
+bool sameFile(int first, int second)
+{
+    struct stat firstStatus { };
+    struct stat secondStatus { };
+    return fstat(first, &firstStatus) == 0 && fstat(second, &secondStatus) == 0 && firstStatus.st_ino != 0
+        && firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // A party of a million rows must not cost a write per row: the streams are buffered and
-    // reading no longer flushes the output first. Error lines are buffered too, and go out at the end.
+    // reading no longer flushes the output first. Nor a write per error line: those are buffered
+    // too, and writing one no longer flushes the output. Where both go to one file, the error lines
+    // go through the output's own buffer, so that the file has every line in the order written.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cerr.unsetf(std::ios::unitbuf);
+    std::cerr.tie(nullptr);
+    std::ostream& err = sameFile(fileno(stdout), fileno(stderr)) ? std::cout : std::cerr;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = verolune::cli::runConvert(args, std::cin, std::cout, std::cerr);
+    const int status = verolune::cli::runConvert(args, std::cin, std::cout, err);
     std::cerr.flush();
     // A full disk or a closed pipe must not pass for success.
     if (!std::cout.flush()) {

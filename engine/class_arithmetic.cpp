@@ -2,11 +2,17 @@
 
 #include <limits>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
 #include "xp_tables.h"
 
 namespace verolune {
 
 namespace {
+
+// Kept out of the header: Boost.Multiprecision's headers alone cost every file that reads them
+// seconds of compiling.
+using Extended = boost::multiprecision::cpp_bin_float_double_extended;
 
 // Infinity and NaN have no integer part: refused like any value out of range.
 std::optional<std::int32_t> truncToInt32(const Extended& value)

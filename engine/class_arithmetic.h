@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
-
 #include "class_working.h"
 
 namespace verolune {
-
-using Extended = boost::multiprecision::cpp_bin_float_double_extended;
 
 // Trunc(raw - raw * (bonus / 100)); nullopt when the result does not fit in 32 bits.
 std::optional<std::int32_t> effectiveXp(std::int32_t raw, std::int32_t bonus);

@@ -27,7 +27,8 @@ std::string contents(std::FILE* file)
 
 } // namespace
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input)
+ProgramRun runProgram(
+    const std::string& program, const std::vector<std::string>& args, const std::string& input, ErrorOutput errors)
 {
     const TemporaryFile in = temporaryFile();
     const TemporaryFile out = temporaryFile();
@@ -46,7 +47,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), 0);
     posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), 1);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), 2);
+    posix_spawn_file_actions_adddup2(&actions, fileno(errors == ErrorOutput::WithOutput ? out.get() : err.get()), 2);
     pid_t child = 0;
     const int spawnError = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

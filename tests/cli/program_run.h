@@ -9,9 +9,14 @@ namespace verolune::cli::testing {
 struct ProgramRun {
     int exitStatus = -1; // -1 when the program did not exit normally
     std::string out;
-    std::string err;
+    std::string err; // empty with ErrorOutput::WithOutput
 };
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input);
+// Where the program's standard error goes: to a file of its own, or to its standard output's, as
+// `2>&1` sends it.
+enum class ErrorOutput { Apart, WithOutput };
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+    ErrorOutput errors = ErrorOutput::Apart);
 
 } // namespace verolune::cli::testing

@@ -1,4 +1,5 @@
 // The built verolune-convert, run as a process.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,54 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program,
                 return err;
             }()}),
     verolune::testing::rowName);
+
+// The first line where two texts differ, numbered from 1, with both versions of it; empty when equal.
+std::string firstDifferentLine(const std::string& expected, const std::string& actual)
+{
+    std::istringstream expectedLines(expected);
+    std::istringstream actualLines(actual);
+    std::string wanted;
+    std::string got;
+    for (int number = 1;; ++number) {
+        const bool more = static_cast<bool>(std::getline(expectedLines, wanted));
+        const bool moreActual = static_cast<bool>(std::getline(actualLines, got));
+        if (!more && !moreActual) {
+            return "";
+        }
+        if (more != moreActual || wanted != got) {
+            return "line " + std::to_string(number) + ": expected '" + (more ? wanted : "(end)") + "', got '"
+                + (moreActual ? got : "(end)") + "'";
+        }
+    }
+}
+
+// As `2>&1` sends them, one file takes a party's rows and error lines in the order they were
+// written, each row's error just before the row, however many lines the streams hold back.
+TEST(ProgramWithErrorsInOutput, KeepsEachErrorBeforeItsRow)
+{
+    std::string input = "nome,classe,xp,bônus\n";
+    std::string expected = "nome,nível,experiência\n";
+    for (int row = 0; row < 20000; ++row) {
+        const std::string line = "linha " + std::to_string(row + 2) + ": ";
+        switch (row % 3) {
+        case 0:
+            input += "Ana,Mago,5000,0\n";
+            expected += "Ana,3,3000\n";
+            break;
+        case 1:
+            input += "Bia,Mago,x,0\n";
+            expected += line + "'x' is not a valid integer value.\nBia,,\n";
+            break;
+        default:
+            input += "Cid,Guerreiro,3000000,0\n";
+            expected += line + "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.\nCid,20,190000\n";
+        }
+    }
+    const testing::ProgramRun run
+        = testing::runProgram(VEROLUNE_CONVERT_PROGRAM, {"--csv"}, input, testing::ErrorOutput::WithOutput);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(firstDifferentLine(expected, run.out), "");
+}
 
 } // namespace
 } // namespace verolune::cli

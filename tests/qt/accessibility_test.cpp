@@ -161,5 +161,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

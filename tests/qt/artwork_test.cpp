@@ -117,5 +117,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArtworkTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(ArtworkTest)
 #include "artwork_test.moc"

@@ -236,5 +236,6 @@ private:
     std::unique_ptr<ModalWatcher> modals_;
 };
 
-QTEST_MAIN(ConvertThroughWindowTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(ConvertThroughWindowTest)
 #include "convert_through_window_test.moc"

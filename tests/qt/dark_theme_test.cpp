@@ -339,5 +339,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(DarkThemeTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(DarkThemeTest)
 #include "dark_theme_test.moc"

@@ -139,5 +139,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpPagesTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(HelpPagesTest)
 #include "help_pages_test.moc"

@@ -428,5 +428,6 @@ private:
     std::unique_ptr<TFrmPrincipal> window_;
 };
 
-QTEST_MAIN(HelpWindowTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(HelpWindowTest)
 #include "help_window_test.moc"

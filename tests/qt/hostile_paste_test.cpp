@@ -324,5 +324,6 @@ private:
     std::unique_ptr<ModalWatcher> modals_;
 };
 
-QTEST_MAIN(HostilePasteTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(HostilePasteTest)
 #include "hostile_paste_test.moc"

@@ -134,5 +134,6 @@ private:
     std::unique_ptr<TFrmPrincipal> window_;
 };
 
-QTEST_MAIN(KeyboardReachTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(KeyboardReachTest)
 #include "keyboard_reach_test.moc"

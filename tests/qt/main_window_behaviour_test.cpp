@@ -332,5 +332,6 @@ private:
     std::unique_ptr<ModalWatcher> modals_;
 };
 
-QTEST_MAIN(MainWindowBehaviourTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(MainWindowBehaviourTest)
 #include "main_window_behaviour_test.moc"

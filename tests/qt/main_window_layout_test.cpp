@@ -233,5 +233,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowLayoutTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(MainWindowLayoutTest)
 #include "main_window_layout_test.moc"

@@ -156,5 +156,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(SecondaryWindowsTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(SecondaryWindowsTest)
 #include "secondary_windows_test.moc"

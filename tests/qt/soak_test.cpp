@@ -401,5 +401,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoakTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(SoakTest)
 #include "soak_test.moc"

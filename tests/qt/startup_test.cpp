@@ -37,5 +37,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(StartupTest)
 #include "startup_test.moc"

@@ -198,5 +198,6 @@ private:
     std::unique_ptr<ModalWatcher> modals_;
 };
 
-QTEST_MAIN(WindowOwnershipTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(WindowOwnershipTest)
 #include "window_ownership_test.moc"

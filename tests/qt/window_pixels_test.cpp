@@ -81,5 +81,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowPixelsTest)
+#include "window_test_main.h"
+VEROLUNE_WINDOW_TEST_MAIN(WindowPixelsTest)
 #include "window_pixels_test.moc"
