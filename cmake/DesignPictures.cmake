@@ -11,6 +11,9 @@
 #   VEROLUNE_PICTURE_<name>_PAPER    left;top;width;height, or empty
 # and, in a project, makes the file a configure dependency, so an edit reconfigures the build.
 #
+# png_size(<file> <variable>) sets <variable> to a PNG file's WIDTHxHEIGHT, empty for another kind
+# of file.
+#
 # verolune_picture_file(<variable> <name> <scale> <extension>) sets <variable> to the file name of
 # a picture at scale 1 or 2: NAME.EXT or NAME@2x.EXT, in art/ and wherever a face keeps copies.
 set(VEROLUNE_DESIGN_PICTURES_FILE ${CMAKE_CURRENT_LIST_DIR}/../design/pictures.json)
@@ -65,4 +68,19 @@ function(verolune_picture_file out name scale extension)
     else()
         set(${out} ${name}@${scale}x.${extension} PARENT_SCOPE)
     endif()
+endfunction()
+
+# Width and height of a PNG file, from its IHDR chunk.
+function(png_size file out)
+    file(READ "${file}" signature LIMIT 8 HEX)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    file(READ "${file}" header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width)
+    string(SUBSTRING "${header}" 8 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    set(${out} "${width}x${height}" PARENT_SCOPE)
 endfunction()
