@@ -251,15 +251,19 @@ windows-package: windows
 test-windows-package: windows-package
 	tests/win32/run-installer-tests --version $$(head -n 1 VERSION) --packages build-windows \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/installer-tests
+	tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
+	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests
 
 # Every download of the commit checked out, from scratch, into dist/ with SHA256SUMS (tools/release):
 # the Debian package, the Windows installer and portable zips, the web edition's site and the
 # source. It refuses a tree with uncommitted changes. check-reproducible builds it twice, as two
 # different builders would, and requires the same bytes (tests/release/check-reproducible).
 .PHONY: release check-reproducible
+# SIGN_CERT=cert.pem SIGN_KEY=key.pem (SIGN_TIMESTAMP_URL=... optional) signs the Windows programs,
+# the installer and its uninstaller (tools/sign-windows).
 release:
 	@tools/install-deps release
-	tools/release
+	SIGN_CERT='$(SIGN_CERT)' SIGN_KEY='$(SIGN_KEY)' SIGN_TIMESTAMP_URL='$(SIGN_TIMESTAMP_URL)' tools/release
 
 check-reproducible:
 	@tools/install-deps release
