@@ -237,9 +237,7 @@ void TextDecoder::release(bool atEnd)
     // Line ends as the CSV reader counts them: LF, CRLF or a lone CR.
     for (std::size_t at = given_; at < end; ++at) {
         const char character = text_[at];
-        if (character == '\n' && !lastGivenWasCarriageReturn_) {
-            ++lineEnds_;
-        } else if (character == '\r') {
+        if (character == '\r' || (character == '\n' && !lastGivenWasCarriageReturn_)) {
             ++lineEnds_;
         }
         lastGivenWasCarriageReturn_ = character == '\r';
