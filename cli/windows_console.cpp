@@ -50,7 +50,10 @@ WindowsProcess::WindowsProcess()
     , ownOut_(std::cout.rdbuf())
     , ownErr_(std::cerr.rdbuf())
 {
-    _setmode(_fileno(stdin), _O_BINARY);
+    // Text typed at a console ends with Ctrl+Z, which only text mode takes for the end.
+    if (!isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
     if (out_) {
         std::cout.rdbuf(out_.get());
     }

@@ -14,8 +14,9 @@ class Utf16Output;
 
 class WindowsProcess final {
 public:
-    // Reads standard input as bytes (a UTF-16 party holds bytes that text mode would take for the
-    // end of the file), and writes standard output and error through the console where they are one.
+    // Reads standard input as bytes unless it is a console (a UTF-16 party holds bytes that text
+    // mode would take for the end of the file), and writes standard output and error through the
+    // console where they are one.
     WindowsProcess();
     WindowsProcess(const WindowsProcess&) = delete;
     WindowsProcess& operator=(const WindowsProcess&) = delete;
