@@ -224,7 +224,9 @@ bench-windows: windows
 # differential against the x87's long double included), both programs checked as files (the 32-bit
 # one only so: this machine may run no 32-bit code), then the main window driven under wine64 on a
 # private X server with openbox, as a user drives it (tests/win32/), each conversion's result
-# compared with the native converter's (from NATIVE_BUILD). windows-screenshots takes pictures of
+# compared with the native converter's (from NATIVE_BUILD). Where the kernel runs 32-bit code (and
+# tools/install-deps so installed 32-bit Wine), the engine's tests as 32-bit Windows programs and the
+# 32-bit window, driven by the same driver, under wine32 too. windows-screenshots takes pictures of
 # the main window, the notice and the about window at 100 % and 200 % into build-windows/screenshots/.
 .PHONY: test-windows windows-screenshots
 window_tests = tests/win32/run-window-tests --exe build-windows/Verolune.exe \
@@ -237,6 +239,14 @@ test-windows: windows
 	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
 	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
+	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
+	    $(call windows_tests,windows-engine) && \
+	    tests/win32/run-window-tests --exe build-windows-x86/Verolune.exe \
+	        --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/window-tests-x86 \
+	        --convert $(NATIVE_BUILD)/cli/verolune-convert; \
+	else \
+	    echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; \
+	fi
 
 windows-screenshots: windows
 	$(call window_tests,screenshots) --screenshots
@@ -251,15 +261,19 @@ windows-package: windows
 test-windows-package: windows-package
 	tests/win32/run-installer-tests --version $$(head -n 1 VERSION) --packages build-windows \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/installer-tests
+	tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
+	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests
 
 # Every download of the commit checked out, from scratch, into dist/ with SHA256SUMS (tools/release):
 # the Debian package, the Windows installer and portable zips, the web edition's site and the
 # source. It refuses a tree with uncommitted changes. check-reproducible builds it twice, as two
 # different builders would, and requires the same bytes (tests/release/check-reproducible).
 .PHONY: release check-reproducible
+# SIGN_CERT=cert.pem SIGN_KEY=key.pem (SIGN_TIMESTAMP_URL=... optional) signs the Windows programs,
+# the installer and its uninstaller (tools/sign-windows).
 release:
 	@tools/install-deps release
-	tools/release
+	SIGN_CERT='$(SIGN_CERT)' SIGN_KEY='$(SIGN_KEY)' SIGN_TIMESTAMP_URL='$(SIGN_TIMESTAMP_URL)' tools/release
 
 check-reproducible:
 	@tools/install-deps release

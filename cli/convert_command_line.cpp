@@ -108,7 +108,8 @@ int convertArguments(std::span<const std::string_view> arguments, bool details, 
     return kExitSuccess;
 }
 
-int dispatch(const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err)
+int dispatch(
+    const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err, bool partyByteOrderMark)
 {
     if (commandLine.help) {
         out << usageText();
@@ -123,7 +124,7 @@ int dispatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
         if (count != 0) {
             throw UsageError("--csv não aceita outros argumentos.");
         }
-        return convertParty(in, out, err, PartyOptions{commandLine.separator, commandLine.details});
+        return convertParty(in, out, err, PartyOptions{commandLine.separator, commandLine.details, partyByteOrderMark});
     }
     if (commandLine.separator) {
         throw UsageError("--separador só vale com --csv.");
@@ -136,10 +137,11 @@ int dispatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
 
 } // namespace
 
-int runConvert(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
+int runConvert(
+    std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err, bool partyByteOrderMark)
 {
     try {
-        return dispatch(parseCommandLine(args), in, out, err);
+        return dispatch(parseCommandLine(args), in, out, err, partyByteOrderMark);
     } catch (const UsageError& error) {
         printError(err, error.what());
         err << usageText();

@@ -8,6 +8,9 @@
 #include "convert_command_line.h"
 #include "exit_status.h"
 #include "usage.h"
+#ifdef _WIN32
+#include "windows_console.h"
+#endif
 
 namespace {
 
@@ -23,7 +26,7 @@ bool sameFile(int first, int second)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 {
     // A party of a million rows must not cost a write per row: the streams are buffered and
     // reading no longer flushes the output first. Nor a write per error line: those are buffered
@@ -35,8 +38,16 @@ int main(int argc, char* argv[])
     std::cerr.tie(nullptr);
     std::ostream& err = sameFile(fileno(stdout), fileno(stderr)) ? std::cout : std::cerr;
 
+#ifdef _WIN32
+    // Excel opens a party without the mark in the machine's own encoding, which is not UTF-8.
+    const verolune::cli::WindowsProcess process;
+    const std::vector<std::string> args = verolune::cli::WindowsProcess::arguments();
+    const bool partyByteOrderMark = verolune::cli::WindowsProcess::outputIsFile();
+#else
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = verolune::cli::runConvert(args, std::cin, std::cout, err);
+    const bool partyByteOrderMark = false;
+#endif
+    const int status = verolune::cli::runConvert(args, std::cin, std::cout, err, partyByteOrderMark);
     std::cerr.flush();
     // A full disk or a closed pipe must not pass for success.
     if (!std::cout.flush()) {

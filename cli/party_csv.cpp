@@ -12,6 +12,7 @@
 #include "exit_status.h"
 #include "integer_text.h"
 #include "loose_text.h"
+#include "text_decoder.h"
 #include "working_text.h"
 
 namespace verolune::cli {
@@ -183,10 +184,19 @@ private:
 int convertParty(std::istream& in, std::ostream& out, std::ostream& err, const PartyOptions& options)
 {
     const std::string_view separators = options.separator ? std::string_view(&*options.separator, 1) : kPartySeparators;
-    CsvReader reader(in);
+    TextDecoder decoder(in);
+    std::istream text(&decoder);
+    CsvReader reader(text);
+    const auto reportEncoding = [&] {
+        err << "linha " << decoder.problem()->line << ": " << decoder.problem()->message << '\n';
+        return kExitFailure;
+    };
     std::string header;
     int headerLine = 1;
     if (!reader.nextLine(header, headerLine)) {
+        if (decoder.problem()) {
+            return reportEncoding();
+        }
         err << "linha 1: a entrada está vazia; " << headerProblem(separators) << '\n';
         return kExitFailure;
     }
@@ -197,6 +207,9 @@ int convertParty(std::istream& in, std::ostream& out, std::ostream& err, const P
     }
     reader.setSeparator(*separator);
 
+    if (options.byteOrderMark) {
+        out << "\xEF\xBB\xBF";
+    }
     CsvWriter writer(out, *separator);
     PartyConverter party(writer, err, options.details);
     party.writeHeader();
@@ -207,7 +220,8 @@ int convertParty(std::istream& in, std::ostream& out, std::ostream& err, const P
             status = kExitFailure;
         }
     }
-    return status;
+    // The rows before the line that holds the bytes were read whole, and are kept.
+    return decoder.problem() ? reportEncoding() : status;
 }
 
 } // namespace verolune::cli

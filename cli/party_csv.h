@@ -17,9 +17,14 @@ struct PartyOptions {
     std::optional<char> separator;
     // Adds each class's second-edition level, XP without the bonus, fraction and third-edition XP.
     bool details = false;
+    // Starts the output with UTF-8's byte-order mark, by which Excel tells UTF-8 from the
+    // machine's own encoding (Windows-1252 on a Brazilian Windows) when it opens the file.
+    bool byteOrderMark = false;
 };
 
-// Reads the header nome,classe,xp,bônus (the trio repeated or not, in any case and with or without
+// Reads the party in UTF-8, UTF-16 with its byte-order mark or Windows-1252 (text_decoder.h); a
+// file in none of them is refused on the line where that shows, after the rows before it. Reads the
+// header nome,classe,xp,bônus (the trio repeated or not, in any case and with or without
 // accents) and rows with a name and one to three class groups from in; writes
 // nome,nível,experiência to out with the input's separator, with empty level and XP for a row that
 // failed, and the row's errors and level-20 messages to err as "linha N: ...". A first line that is

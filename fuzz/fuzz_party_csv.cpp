@@ -2,12 +2,15 @@
 // line: each line that is not blank lies in exactly one record, and each record starts on a line
 // that is not blank; and the party gives one output row per record after its header, under the
 // same name, with an error line on that record's line for each row that failed, or, when the
-// first line is no header, no output and one error line.
+// first line is no header, no output and one error line. The party's records are those of its text
+// as the decoder gives it (UTF-8, UTF-16 or Windows-1252, up to the line of bytes in none of them),
+// and bytes in none of them add one last error line, on their line.
 // The first byte picks the options (bits 0-1: no forced separator, ',', ';' or tab; bit 2:
 // --detalhes); the rest is the party.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -18,6 +21,7 @@
 #include "csv_reader.h"
 #include "fuzz_check.h"
 #include "party_csv.h"
+#include "text_decoder.h"
 
 namespace verolune::fuzz {
 namespace {
@@ -110,20 +114,31 @@ std::vector<ErrorLine> errorLines(const std::string& err)
     return lines;
 }
 
-void checkParty(std::string_view input, const cli::PartyOptions& options)
+void checkParty(std::string_view bytes, const cli::PartyOptions& options)
 {
-    std::istringstream in{std::string(input)};
+    std::istringstream in{std::string(bytes)};
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::convertParty(in, out, err, options);
     FUZZ_CHECK(status == 0 || status == 1);
-    const std::vector<ErrorLine> errors = errorLines(err.str());
+    std::vector<ErrorLine> errors = errorLines(err.str());
 
     if (out.str().empty()) {
-        // No header: one error, on the first line that is not blank.
+        // No header, or bytes in no encoding before it: one error.
         FUZZ_CHECK(status == 1);
         FUZZ_CHECK(errors.size() == 1);
         return;
+    }
+    std::istringstream encoded{std::string(bytes)};
+    cli::TextDecoder decoder(encoded);
+    std::istream decoded(&decoder);
+    const std::string input{std::istreambuf_iterator<char>(decoded), std::istreambuf_iterator<char>()};
+    if (decoder.problem()) {
+        FUZZ_CHECK(status == 1);
+        FUZZ_CHECK(!errors.empty());
+        FUZZ_CHECK(
+            errors.back().line == decoder.problem()->line && errors.back().message == decoder.problem()->message);
+        errors.pop_back();
     }
     const char separator = out.str().at(4); // after "nome"
     FUZZ_CHECK(cli::kPartySeparators.find(separator) != std::string_view::npos);
@@ -166,7 +181,7 @@ void checkParty(std::string_view input, const cli::PartyOptions& options)
         }
     }
     FUZZ_CHECK(reportedLines == failedLines);
-    FUZZ_CHECK(status == (failedLines.empty() ? 0 : 1));
+    FUZZ_CHECK(status == (failedLines.empty() && !decoder.problem() ? 0 : 1));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // --csv over whole party files: the header and its separator, every row in its place, errors
 // naming the input line.
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include <boost/locale/utf.hpp>
 #include <gtest/gtest.h>
 
 #include "named_rows.h"
@@ -18,6 +21,10 @@ constexpr const char* kOutputHeader = "nome,nível,experiência\n";
 constexpr const char* kHeaderProblem
     = "a primeira linha deveria ser o cabeçalho nome,classe,xp,bônus (com classe,xp,bônus de novo para a segunda e a "
       "terceira classe), separado por vírgula, ponto e vírgula ou tabulação.\n";
+constexpr const char* kNotRead
+    = "o arquivo não está em nenhuma das codificações que o programa lê (UTF-8, UTF-16 com marca de ordem de bytes "
+      "ou Windows-1252): ";
+constexpr const char* kAdvice = " Salve a planilha como \"CSV UTF-8\".\n";
 constexpr const char* kFieldCount
     = "a linha deveria ter 4, 7 ou 10 campos (o nome e, de cada classe, classe, xp e bônus), mas tem ";
 
@@ -116,10 +123,75 @@ INSTANTIATE_TEST_SUITE_P(Files, PartyFile,
             "linha 3: Personagem já alcançou o nível 20.  Nenhum cálculo necessário.\n"
             "linha 4: 'x' is not a valid integer value.\n",
             1, PartyOptions{std::nullopt, true}},
+        FileCase{"encoding_problem_keeps_the_rows_before_its_line",
+            "nome;classe;xp;b\xF4nus\nJo\xE3o;Mago;5000;0\nAna\x81;Mago;5000;0\nBia;Mago;5000;0\n",
+            "nome;nível;experiência\nJoão;3;3000\n",
+            std::string("linha 3: ") + kNotRead + "não é UTF-8, e o byte 0x81 não existe em Windows-1252." + kAdvice,
+            1},
+        FileCase{"utf16_without_its_mark_is_named_rather_than_the_header", std::string("n\0o\0m\0e\0,\0", 10), "",
+            std::string("linha 1: ") + kNotRead + "tem um byte nulo, como um texto em UTF-16 sem a marca." + kAdvice,
+            1},
+        FileCase{"byte_order_mark_for_excel", std::string(kHeader) + "Ana,Mago,5000,0\n",
+            std::string("\xEF\xBB\xBF") + kOutputHeader + "Ana,3,3000\n", "", 0,
+            PartyOptions{std::nullopt, false, true}},
+        FileCase{"no_byte_order_mark_without_a_header", "Ana,Mago,5000,0\n", "",
+            std::string("linha 1: ") + kHeaderProblem, 1, PartyOptions{std::nullopt, false, true}},
         FileCase{"details_quote_the_decimal_comma_in_a_comma_file", std::string(kHeader) + "Ana,Guerreiro,12345,15\n",
             "nome,nível,experiência,nível2_1,xpsembônus_1,fração_1,xp3_1,nível2_2,xpsembônus_2,fração_2,xp3_2,nível2_3,"
             "xpsembônus_3,fração_3,xp3_3\nAna,4,7246,4,10493,\"0,311625\",7246,,,,,,,,\n",
             "", 0, PartyOptions{std::nullopt, true}}),
+    verolune::testing::rowName);
+
+std::string utf16(const std::string& utf8, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (auto at = utf8.begin(); at != utf8.end();) {
+        const char32_t unit = boost::locale::utf::utf_traits<char>::decode(at, utf8.end()); // no pairs here
+        const auto low = static_cast<char>(unit & 0xFF);
+        const auto high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+// A party with accents, and quotes that Windows-1252 keeps in 0x80 to 0x9F, with the separator of
+// each way Excel saves it.
+std::string excelParty(char separator)
+{
+    std::string text = "nome;classe;xp;bônus\r\nJoão “Fênix”;Clérigo;5000;0\r\nZoë;Ladrão;1249;0\r\n";
+    std::ranges::replace(text, ';', separator);
+    return text;
+}
+
+struct ExcelCase {
+    const char* meaning;
+    std::string bytes;
+    char separator;
+};
+
+class PartyAsExcelSavesIt : public ::testing::TestWithParam<ExcelCase> { };
+
+TEST_P(PartyAsExcelSavesIt, ConvertsAsTheSameTextInUtf8)
+{
+    const char separator = GetParam().separator;
+    std::istringstream in(GetParam().bytes);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(convertParty(in, out, err), 0);
+    std::string expected = "nome;nível;experiência\nJoão “Fênix”;3;4999\nZoë;1;999\n";
+    std::ranges::replace(expected, ';', separator);
+    EXPECT_EQ(out.str(), expected);
+    EXPECT_EQ(err.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, PartyAsExcelSavesIt,
+    ::testing::Values(ExcelCase{"utf8", excelParty(','), ','},
+        ExcelCase{"csv_utf8_with_its_mark", "\xEF\xBB\xBF" + excelParty(';'), ';'},
+        ExcelCase{"plain_csv_in_windows_1252",
+            "nome;classe;xp;b\xF4nus\r\nJo\xE3o \x93\x46\xEAnix\x94;Cl\xE9rigo;5000;0\r\nZo\xEB;Ladr\xE3o;1249;0\r\n",
+            ';'},
+        ExcelCase{"unicode_text_in_utf16_le", utf16(excelParty('\t'), true), '\t'},
+        ExcelCase{"utf16_be", utf16(excelParty('\t'), false), '\t'}),
     verolune::testing::rowName);
 
 struct FailedRowCase {

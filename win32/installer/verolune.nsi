@@ -20,6 +20,11 @@ RequestExecutionLevel user
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
+; With -DSIGN=tools/sign-windows the uninstaller is signed before it is packed: %1 is the
+; uninstaller as makensis wrote it, signed in place.
+!ifdef SIGN
+!uninstfinalize '"${SIGN}" "%1"' = 0
+!endif
 ; The user's own programs folder, as Windows places per-user programs; an earlier installation is
 ; found where it was put, so installing again upgrades it in place.
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
@@ -55,6 +60,9 @@ Section "${NAME}"
     SetOutPath "$INSTDIR"
     File "/oname=${NAME}.exe" "${PROGRAM}"
     File "/oname=${NAME}.chm" "${HELP}"
+    ; The command line (-DCONVERTER) and its manual as text (-DMANUAL).
+    File "/oname=verolune-convert.exe" "${CONVERTER}"
+    File "/oname=verolune-convert.txt" "${MANUAL}"
     File "/oname=LEIA-ME.txt" "${README}"
     File "/oname=LICENCA.txt" "${LICENCE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -81,6 +89,8 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\${NAME}.exe"
     Delete "$INSTDIR\${NAME}.chm"
+    Delete "$INSTDIR\verolune-convert.exe"
+    Delete "$INSTDIR\verolune-convert.txt"
     Delete "$INSTDIR\LEIA-ME.txt"
     Delete "$INSTDIR\LICENCA.txt"
     Delete "$INSTDIR\${UNINSTALLER}"
