@@ -52,20 +52,24 @@ setUpDialogs(engine);
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
 
-// The boxes' pictures wait until the form is ready, then load before anyone can open a box.
-for (const picture of document.querySelectorAll('dialog img[loading="lazy"]')) {
-    picture.loading = 'eager';
-}
+// What the form does not need waits for a task of its own: the page answers input from the moment
+// it says it is ready, and a first click or key stroke goes before this.
+setTimeout(() => {
+    // The boxes' pictures wait until the form is ready, then load before anyone can open a box.
+    for (const picture of document.querySelectorAll('dialog img[loading="lazy"]')) {
+        picture.loading = 'eager';
+    }
 
-// Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
-if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js');
-    const pictures = [...document.images].map((image) =>
-        image.complete ? Promise.resolve() : new Promise((resolve) => {
-            image.addEventListener('load', resolve);
-            image.addEventListener('error', resolve);
-        }));
-    Promise.all([navigator.serviceWorker.ready, ...pictures]).then(([registration]) => {
-        registration.active.postMessage({ keep: [...document.images].map((image) => image.currentSrc) });
-    });
-}
+    // Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js');
+        const pictures = [...document.images].map((image) =>
+            image.complete ? Promise.resolve() : new Promise((resolve) => {
+                image.addEventListener('load', resolve);
+                image.addEventListener('error', resolve);
+            }));
+        Promise.all([navigator.serviceWorker.ready, ...pictures]).then(([registration]) => {
+            registration.active.postMessage({ keep: [...document.images].map((image) => image.currentSrc) });
+        });
+    }
+});
