@@ -28,11 +28,12 @@ function scaleToFit() {
 }
 
 // The engine's code has been compiling since the page's head asked for it, and the loader takes it
-// from there.
+// from there. Compiled, it is instantiated at once: the asynchronous call would wait for a task of
+// its own, behind whatever the page's rendering has queued.
 const loading = window.veroluneEngineCode.then((code) => Verolune({
     instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(code, imports).then(receive);
-        return {}; // the instance comes later, through receive
+        receive(new WebAssembly.Instance(code, imports));
+        return {}; // the loader takes the instance through receive
     },
 }));
 // The window's large frame asks for its files only now that the modules are in: over HTTP/1.1's
