@@ -1,6 +1,7 @@
 // The web edition in headless Chromium, against its goals:
 // - from navigation to ready for input, next to a bare page that loads one module and a minimal
-//   .wasm, both from the same local server in the same run, alternating, each a first visit;
+//   .wasm, both from the same local server in the same run, alternating, each a first visit; with
+//   the median time of each step on the way, where the time goes;
 // - a Convert click to the result shown, within one frame;
 // - the bytes a first visit at 1x transfers, compressed as the server sends them, the service
 //   worker's copies included;
@@ -55,24 +56,53 @@ async function timeToReady(browser, url) {
     });
     await page.goto(url);
     await page.waitForFunction(() => window.readyAt !== undefined, { timeout: 20000 });
-    const readyAt = await page.evaluate(() => window.readyAt);
+    const steps = await page.evaluate(() => {
+        const [navigation] = performance.getEntriesByType('navigation');
+        const found = {
+            'page received': navigation.responseEnd,
+            'page parsed': navigation.domInteractive,
+            ready: window.readyAt,
+        };
+        const received = (pattern) => performance.getEntriesByType('resource')
+            .find((entry) => pattern.test(new URL(entry.name).pathname))?.responseEnd;
+        found['.wasm received'] = received(/\.wasm$/);
+        found['module received'] = received(/\.m?js$/);
+        for (const entry of performance.getEntriesByType('paint')) {
+            found[entry.name] = entry.startTime;
+        }
+        for (const entry of performance.getEntriesByType('mark')) {
+            found[entry.name] = entry.startTime;
+        }
+        return found;
+    });
     await context.close();
-    return readyAt;
+    return steps;
+}
+
+// Each step's median over the visits, in the order they come.
+function printSteps(label, visits) {
+    const names = [...new Set(visits.flatMap(Object.keys))].filter((name) => name !== 'verolune:ready');
+    const medians = names.map((name) => [name, median(visits.map((visit) => visit[name]).filter(Number.isFinite))])
+        .sort((a, b) => a[1] - b[1]);
+    console.log(`  ${label}: ${medians.map(([name, time]) => `${name} ${time.toFixed(0)}`).join(', ')}`);
 }
 
 async function startUp(browser, site, bare) {
-    const times = { site: [], bare: [] };
+    const visits = { site: [], bare: [] };
     await timeToReady(browser, site.url); // the browser's own first start-up is not the page's
     for (let run = 0; run < RUNS; ++run) {
-        times.bare.push(await timeToReady(browser, bare.url));
-        times.site.push(await timeToReady(browser, site.url));
+        visits.bare.push(await timeToReady(browser, bare.url));
+        visits.site.push(await timeToReady(browser, site.url));
     }
-    const page = median(times.site);
-    const yardstick = median(times.bare);
+    const page = median(visits.site.map((visit) => visit.ready));
+    const yardstick = median(visits.bare.map((visit) => visit.ready));
     console.log(`Start-up (navigation to ready, median of ${RUNS} first visits):`);
     console.log(`  Verolune page   ${ms(page)}`);
     console.log(`  bare page       ${ms(yardstick)}`);
-    console.log(`  ratio           ${(page / yardstick).toFixed(2)}  (goal: at most 2)`);
+    console.log(`  ratio           ${(page / yardstick).toFixed(2)}  (goal: at most 1.5)`);
+    console.log('Steps from navigation, in ms (medians; verolune: marks are the page\'s own):');
+    printSteps('Verolune page', visits.site);
+    printSteps('bare page', visits.bare);
 }
 
 // Trusted clicks on Convert for a two-class character: the time from the click's event to the

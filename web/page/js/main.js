@@ -4,6 +4,10 @@ import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
 
+// The start-up's steps, as User Timing marks a profiler shows (and bench/web reads), up to the
+// ready mark: the modules running, the engine's code compiled, the engine started.
+performance.mark('verolune:modules');
+
 // The window keeps its size in pixels, and shrinks as a whole on a screen too small for it: a short
 // one, as the phone's layout (phone.css) takes the narrow ones and touch screens and keeps its
 // windows at 1:1 whatever this sets. Its size is the design's, which the build gave its style.
@@ -28,13 +32,17 @@ function scaleToFit() {
 }
 
 // The engine's code has been compiling since the page's head asked for it, and the loader takes it
-// from there.
-const loading = window.veroluneEngineCode.then((code) => Verolune({
-    instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(code, imports).then(receive);
-        return {}; // the instance comes later, through receive
-    },
-}));
+// from there. Compiled, it is instantiated at once: the asynchronous call would wait for a task of
+// its own, behind whatever the page's rendering has queued.
+const loading = window.veroluneEngineCode.then((code) => {
+    performance.mark('verolune:compiled');
+    return Verolune({
+        instantiateWasm(imports, receive) {
+            receive(new WebAssembly.Instance(code, imports));
+            return {}; // the loader takes the instance through receive
+        },
+    });
+});
 // The window's large frame asks for its files only now that the modules are in: over HTTP/1.1's
 // six connections per server it would otherwise hold them and the .wasm back.
 for (const element of document.querySelectorAll('[data-srcset]')) {
@@ -48,24 +56,30 @@ document.documentElement.dataset.arte = '';
 scaleToFit();
 
 const engine = await loading;
+performance.mark('verolune:started');
 setUpDialogs(engine);
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
+performance.mark('verolune:ready');
 
-// The boxes' pictures wait until the form is ready, then load before anyone can open a box.
-for (const picture of document.querySelectorAll('dialog img[loading="lazy"]')) {
-    picture.loading = 'eager';
-}
+// What the form does not need waits for a task of its own: the page answers input from the moment
+// it says it is ready, and a first click or key stroke goes before this.
+setTimeout(() => {
+    // The boxes' pictures wait until the form is ready, then load before anyone can open a box.
+    for (const picture of document.querySelectorAll('dialog img[loading="lazy"]')) {
+        picture.loading = 'eager';
+    }
 
-// Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
-if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js');
-    const pictures = [...document.images].map((image) =>
-        image.complete ? Promise.resolve() : new Promise((resolve) => {
-            image.addEventListener('load', resolve);
-            image.addEventListener('error', resolve);
-        }));
-    Promise.all([navigator.serviceWorker.ready, ...pictures]).then(([registration]) => {
-        registration.active.postMessage({ keep: [...document.images].map((image) => image.currentSrc) });
-    });
-}
+    // Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js');
+        const pictures = [...document.images].map((image) =>
+            image.complete ? Promise.resolve() : new Promise((resolve) => {
+                image.addEventListener('load', resolve);
+                image.addEventListener('error', resolve);
+            }));
+        Promise.all([navigator.serviceWorker.ready, ...pictures]).then(([registration]) => {
+            registration.active.postMessage({ keep: [...document.images].map((image) => image.currentSrc) });
+        });
+    }
+});
