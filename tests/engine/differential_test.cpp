@@ -1,5 +1,6 @@
 // The engine's software extended type against the hardware's own 80-bit long double, over a large
-// random sample of conversions: effective XP, fraction and result must agree bit for bit.
+// random sample of conversions: effective XP, fraction and result must agree bit for bit. Built
+// where long double is another format, it holds no test, and ctest fails it for want of its count.
 #include <gtest/gtest.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -70,6 +71,10 @@ TEST(Differential, EngineMatchesHardwareExtendedPrecision)
         ++compared;
     }
     EXPECT_GT(levelTwenty, 0);
+    // ctest requires this line (tests/engine/CMakeLists.txt): it says that every comparison passed.
+    if (HasFailure()) {
+        return;
+    }
     std::printf("Differential: %d random conversions compared with the hardware's long double "
                 "(%d more at level 20)\n",
         compared, levelTwenty);
