@@ -5,8 +5,10 @@
 #   make check   everything CI runs (docs/checks.md)
 # Every other target is one step of those, or an edition, download or benchmark of its own.
 JOBS ?= $(shell nproc)
+# One recipe at a time: each build runs JOBS jobs itself, and check's steps keep their order.
+.NOTPARALLEL:
 
-.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 \
+.PHONY: all build run test check check-deps check-build check-tests test-a11y test-sanitize test-m32 \
         fuzz-build fuzz-timed fuzz lint art-build check-art art bench package test-install check-install \
         web web-serve web-screenshots web-npm native-convert test-web bench-web \
         windows test-windows-engine test-windows windows-screenshots windows-package test-windows-package \
@@ -35,19 +37,14 @@ test: build
 # Everything, in build-ci/ with warnings as errors and the benchmarks compiled, then each build of
 # its own: sanitizers, 32-bit, fuzzing, lint, the artwork, the web and Windows editions, and the
 # installation of the package on this machine (needs root). docs/checks.md says what each step is.
-check:
+# The steps are one make's prerequisites, in this order, so each build is configured and made once;
+# the native converter the web and Windows editions are compared with is build-ci/'s.
+check: NATIVE_BUILD = build-ci
+check: check-deps check-tests test-a11y test-sanitize test-m32 fuzz-timed lint check-art \
+       test-web test-windows test-windows-package check-install
+
+check-deps:
 	@tools/install-deps check
-	@$(MAKE) --no-print-directory check-tests
-	@$(MAKE) --no-print-directory test-a11y
-	@$(MAKE) --no-print-directory test-sanitize
-	@$(MAKE) --no-print-directory test-m32
-	@$(MAKE) --no-print-directory fuzz-timed
-	@$(MAKE) --no-print-directory lint
-	@$(MAKE) --no-print-directory check-art
-	@$(MAKE) --no-print-directory test-web NATIVE_BUILD=build-ci
-	@$(MAKE) --no-print-directory test-windows NATIVE_BUILD=build-ci
-	@$(MAKE) --no-print-directory test-windows-package
-	@$(MAKE) --no-print-directory check-install
 
 check-build:
 	cmake --preset ci
