@@ -2,54 +2,49 @@
 # (tools/install-deps), so they work on a fresh Debian 12 machine.
 #   make run     build and start the program
 #   make test    the quick tests, after every change
-#   make check   everything CI runs
+#   make check   everything CI runs (docs/checks.md)
+# Every other target is one step of those, or an edition, download or benchmark of its own.
 JOBS ?= $(shell nproc)
+# One recipe at a time: each build runs JOBS jobs itself, and check's steps keep their order.
+.NOTPARALLEL:
 
-.PHONY: all build run test check check-build check-tests test-a11y test-sanitize test-m32 test-windows-engine windows test-windows fuzz-build fuzz-timed \
-        fuzz lint bench check-art art package test-install check-install web web-serve web-screenshots web-npm test-web bench-web \
-        format clean
+.PHONY: all build run test check check-deps check-build check-tests test-a11y test-sanitize test-m32 \
+        fuzz-build fuzz-timed fuzz lint art-build check-art art bench package test-install check-install \
+        web web-serve web-screenshots web-npm native-convert test-web bench-web \
+        windows test-windows-engine test-windows windows-screenshots windows-package test-windows-package \
+        bench-windows release check-reproducible format clean
 
 all: build
 
+# The native build, build/: the program, its tests and the command line. `make test` installs the
+# tests' packages first; the rest, those for building and running.
+DEPS = run
 build:
-	@tools/install-deps run
+	@tools/install-deps $(DEPS)
 	cmake --preset default
 	cmake --build --preset default --parallel $(JOBS)
 
 run: build
 	./build/app/verolune
 
-# The differential test prints how many conversions it compared with the hardware's long double.
-# Without that line (the test skipped, left out, or built where long double is another format) the
-# engine's arithmetic went unchecked, and the run fails.
-differential_ran = grep -h '^Differential:' $(1)/Testing/Temporary/LastTest.log \
-	|| { echo 'Differential: no comparison ran in $(1): the engine was not checked against the hardware long double' >&2; exit 1; }
-
 # Engine, window, command-line, help and packaging tests, and each fuzz target over its seed corpus
-# once. The build is configured as for `make run`, with the tests' packages added.
-test:
-	@tools/install-deps test
-	cmake --preset default
-	cmake --build --preset default --parallel $(JOBS)
+# once. Among them the differential, which fails unless it compared the engine with the hardware's
+# long double (tests/engine/CMakeLists.txt).
+test: DEPS = test
+test: build
 	ctest --preset default
-	@$(call differential_ran,build)
 
-# Everything: the quick tests in a build with warnings as errors and the benchmarks compiled, with
-# the tests that need the fuller tool set; then the sanitizers, the 32-bit engine, fuzzing for a
-# while, lint, and the installation of the package on this machine (needs root).
-check:
+# Everything, in build-ci/ with warnings as errors and the benchmarks compiled, then each build of
+# its own: sanitizers, 32-bit, fuzzing, lint, the artwork, the web and Windows editions, and the
+# installation of the package on this machine (needs root). docs/checks.md says what each step is.
+# The steps are one make's prerequisites, in this order, so each build is configured and made once;
+# the native converter the web and Windows editions are compared with is build-ci/'s.
+check: NATIVE_BUILD = build-ci
+check: check-deps check-tests test-a11y test-sanitize test-m32 fuzz-timed lint check-art \
+       test-web test-windows test-windows-package check-install
+
+check-deps:
 	@tools/install-deps check
-	@$(MAKE) --no-print-directory check-tests
-	@$(MAKE) --no-print-directory test-a11y
-	@$(MAKE) --no-print-directory test-sanitize
-	@$(MAKE) --no-print-directory test-m32
-	@$(MAKE) --no-print-directory fuzz-timed
-	@$(MAKE) --no-print-directory lint
-	@$(MAKE) --no-print-directory check-art
-	@$(MAKE) --no-print-directory test-web NATIVE_BUILD=build-ci
-	@$(MAKE) --no-print-directory test-windows NATIVE_BUILD=build-ci
-	@$(MAKE) --no-print-directory test-windows-package
-	@$(MAKE) --no-print-directory check-install
 
 check-build:
 	cmake --preset ci
@@ -57,10 +52,8 @@ check-build:
 
 check-tests: check-build
 	ctest --preset ci
-	@$(call differential_ran,build-ci)
 
-# The windows as a screen reader meets them, through AT-SPI on a private X server and session bus:
-# the tests of label a11y in the ci build, which the presets leave out.
+# The windows as a screen reader meets them (AT-SPI on a private X server and session bus).
 test-a11y: check-build
 	@tools/install-deps check
 	ctest --test-dir build-ci -L a11y --no-tests=error --output-on-failure
@@ -71,8 +64,8 @@ test-sanitize:
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize
 
-# The engine's tests built for 32-bit x86, where the arithmetic runs on the x87. A kernel that
-# cannot start 32-bit programs leaves them to QEMU's user-mode emulator, the preset's default.
+# The engine's tests as 32-bit x86, where arithmetic runs on the x87; under QEMU's user-mode
+# emulator (the preset's default) where the kernel starts no 32-bit program.
 test-m32:
 	@tools/install-deps check
 	mkdir -p build-m32
@@ -81,47 +74,18 @@ test-m32:
 	cmake --build --preset engine-m32 --parallel $(JOBS)
 	ctest --preset engine-m32
 
-# The engine's tests as 32-bit Windows programs (MinGW-w64, linked statically), run under Wine in a
-# prefix of the build's own. A kernel that runs no 32-bit code at all (no 32-bit Linux program, so
-# no 32-bit Wine either) still builds them, then runs the same tests as 64-bit Windows programs
-# under wine64, where long double is the x87's 80-bit format too. Not yet part of `make check`.
-windows_tests = cmake --preset $(1) && cmake --build --preset $(1) --parallel $(JOBS) && ctest --preset $(1) \
-	&& { $(call differential_ran,build-$(1)); }
-test-windows-engine:
-	@tools/install-deps windows
-	cmake --preset windows-engine
-	cmake --build --preset windows-engine --parallel $(JOBS)
-	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
-	    $(call windows_tests,windows-engine); \
-	else \
-	    echo 'This kernel runs no 32-bit program: the tests run as 64-bit Windows programs' >&2; \
-	    $(call windows_tests,windows-engine-x64); \
-	fi
-
-# The Windows edition (win32/), cross-compiled with MinGW-w64 into one static program each, with
-# Verolune.chm beside it: build-windows/Verolune.exe for 64-bit Windows, with the engine's tests, the
-# window's driver and the benchmark's programs built beside it, and build-windows-x86/Verolune.exe
-# for 32-bit Windows.
-windows:
-	@tools/install-deps windows
-	cmake --preset windows
-	cmake --build --preset windows --parallel $(JOBS)
-	cmake --preset windows-x86
-	cmake --build --preset windows-x86 --parallel $(JOBS)
-
-# The libFuzzer targets, built with clang in build-fuzz/.
+# libFuzzer targets built with clang in build-fuzz/. fuzz-timed: each for 30 seconds, all at once.
+# fuzz: each for FUZZ_SECONDS in turn, new inputs into build-fuzz/corpus/<target>/, failing ones
+# into build-fuzz/artifacts/<target>/.
+FUZZ_SECONDS ?= 600
 fuzz-build:
 	@tools/install-deps check
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz --parallel $(JOBS)
 
-# Each target fuzzes for 30 seconds from its seeds, as a test.
 fuzz-timed: fuzz-build
-	ctest --test-dir build-fuzz --output-on-failure --parallel 2
+	ctest --test-dir build-fuzz --output-on-failure --parallel 3
 
-# Fuzzes each target for FUZZ_SECONDS, one after the other. New inputs go to
-# build-fuzz/corpus/<target>/, failing ones to build-fuzz/artifacts/<target>/.
-FUZZ_SECONDS ?= 600
 fuzz: fuzz-build
 	for target in $$(sed -n 's/^verolune_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/targets.cmake); do \
 	    build-fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
@@ -129,148 +93,136 @@ fuzz: fuzz-build
 	        || exit 1; \
 	done
 
-# clang-tidy with the committed .clang-tidy over the project's own sources, in the ci build's
-# compilation database.
+# clang-tidy (.clang-tidy) over the project's sources, from build-ci/'s compilation database.
 lint: check-build
 	tools/lint build-ci
 
-# The artwork program (tools/art), built on its own in build-art/ since it needs Qt SVG: renders
-# every picture into a scratch folder and checks them against the committed ones.
-check-art:
+# The artwork program (tools/art, needs Qt SVG) in build-art/: check-art renders every picture and
+# compares it with the committed one; art repaints those named in ART (all when empty).
+ART ?=
+art-build:
 	@tools/install-deps check
 	cmake -S tools/art -B build-art
 	cmake --build build-art --parallel $(JOBS)
+
+check-art: art-build
 	ctest --test-dir build-art -L art --output-on-failure
 
-# Repaints the pictures named in ART (all when empty) into art/ and app/icons.
-ART ?=
-art:
-	@tools/install-deps check
-	cmake -S tools/art -B build-art
-	cmake --build build-art --parallel $(JOBS)
+art: art-build
 	build-art/verolune-art $(ART)
 
-# The benchmarks in a build of their own, build-bench/, configured as build/ with the benchmarks
-# added, so that build/ goes on building only what `make test` and `make run` need. Only the
-# benchmarks and what they run are built there.
+# The benchmarks in build-bench/, configured as build/ with them added, so that build/ builds only
+# what `make test` and `make run` need (docs/benchmarks.md).
 bench:
 	@tools/install-deps check
 	cmake --preset default -B build-bench -DVEROLUNE_BENCHMARKS=ON
 	cmake --build build-bench --parallel $(JOBS) --target verolune-bench-engine verolune-bench-startup verolune-bench-party
 	./build-bench/bench/verolune-bench-engine
 
-# The Debian package, in build/: verolune_<version>_<arch>.deb.
+# The Debian package, build/verolune_<version>_<arch>.deb; test-install installs it on this machine,
+# runs both programs, removes it and looks for leftovers (needs root); check-install does the same
+# with build-ci/'s.
 package: build
 	cmake --build --preset default --target package
 
-# Installs the package on this machine, runs both programs, removes it and looks for leftovers.
-# It needs root (or sudo) and changes the system, so it is not part of `make test`.
 test-install: package
 	tests/packaging/install-and-remove build/verolune_*.deb
 
-# The same with the package of `make check`'s build.
 check-install: check-build
 	cmake --build --preset ci --target package
 	tests/packaging/install-and-remove build-ci/verolune_*.deb
 
-# The web edition: the engine and the form model in WebAssembly (em++), and the page, as static
-# files in build-web/site/ that any web server can host.
+# The web edition, as static files in build-web/site/ (tools/build-web); docs/web.md.
 WEB_PORT ?= 8000
 web:
 	@tools/install-deps web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release
-	NODE_PATH=/usr/share/nodejs cmake --build build-web --parallel $(JOBS)
+	tools/build-web build-web
 
-# Served as a host should: the compressed copies, a year's cache for the files named after their
-# contents, revalidation for the others (web/server/).
 web-serve: web
 	node web/server/serve.mjs build-web/site $(WEB_PORT)
 
-# The screenshots the manifest offers to a browser's install dialog, retaken from the built site
-# (commit them when the page's look changes).
-web-screenshots: web web-npm
-	node tests/web/manifest_screenshots.mjs web/page/screenshots
-
-# The browser driver and Lighthouse for the tests and the benchmark, at the versions of the lockfile.
+# The browser driver and Lighthouse, at the lockfile's versions.
 web-npm:
 	npm ci --prefix tests/web --no-audit --no-fund
 
-# The engine in WebAssembly against the native one (in NATIVE_BUILD), then the page in headless
-# Chromium: the tests of label web in the native build, one at a time. Building its converter first
-# also registers a *.test.mjs file added since it was configured. A native build not yet
-# configured is configured by its preset: build/ by default's, build-NAME/ by NAME's.
-NATIVE_BUILD ?= build
-native_preset = $(if $(filter build,$(NATIVE_BUILD)),default,$(patsubst build-%,%,$(NATIVE_BUILD)))
-test-web: web web-npm
-	@tools/install-deps test
-	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
-	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
-	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure
+web-screenshots: web web-npm
+	node tests/web/manifest_screenshots.mjs web/page/screenshots
 
 bench-web: web web-npm
 	node bench/web/page_bench.mjs
 
-# The Windows program under wine64 on a private X server: start to first paint and peak working set
-# next to an empty window built as it is (bench/windows), medians of BENCH_ROUNDS rounds. Takes the
-# 64-bit build of `make windows`.
-.PHONY: bench-windows
-BENCH_ROUNDS ?= 15
-bench_windows_dir = build-windows/bench/windows
-bench-windows: windows
-	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
-	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
-
-# The Windows edition tested: the engine's tests as 64-bit Windows programs under wine64 (the
-# differential against the x87's long double included), both programs checked as files (the 32-bit
-# one only so: this machine may run no 32-bit code), then the main window driven under wine64 on a
-# private X server with openbox, as a user drives it (tests/win32/), each conversion's result
-# compared with the native converter's (from NATIVE_BUILD). Where the kernel runs 32-bit code (and
-# tools/install-deps so installed 32-bit Wine), the engine's tests as 32-bit Windows programs and the
-# 32-bit window, driven by the same driver, under wine32 too. windows-screenshots takes pictures of
-# the main window, the notice and the about window at 100 % and 200 % into build-windows/screenshots/.
-.PHONY: test-windows windows-screenshots
-window_tests = tests/win32/run-window-tests --exe build-windows/Verolune.exe \
-	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1)
-test-windows: windows
-	ctest --preset windows
-	@$(call differential_ran,build-windows)
-	ctest --preset windows-x86
+# test-web and test-windows compare with the native converter of NATIVE_BUILD, configured by its
+# preset when it is not yet (build/ by default's, build-NAME/ by NAME's). Building it also registers
+# a web test added since.
+NATIVE_BUILD ?= build
+native_preset = $(if $(filter build,$(NATIVE_BUILD)),default,$(patsubst build-%,%,$(NATIVE_BUILD)))
+native-convert:
 	@tools/install-deps test
 	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
-	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
-	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
-	    $(call windows_tests,windows-engine) && \
-	    tests/win32/run-window-tests --exe build-windows-x86/Verolune.exe \
-	        --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/window-tests-x86 \
-	        --convert $(NATIVE_BUILD)/cli/verolune-convert; \
-	else \
-	    echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; \
-	fi
 
-windows-screenshots: windows
+# The engine in WebAssembly against the native one, then the page in headless Chromium.
+test-web: web web-npm native-convert
+	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure
+
+# The Windows edition (MinGW-w64, static): build-windows/ for 64-bit Windows with the tests and
+# benchmarks, build-windows-x86/ for 32-bit Windows; docs/windows.md.
+windows:
+	@tools/install-deps windows
+	cmake --preset windows
+	cmake --build --preset windows --parallel $(JOBS)
+	cmake --preset windows-x86
+	cmake --build --preset windows-x86 --parallel $(JOBS)
+
+# The engine's tests and both programs checked as files, then the main window driven under wine64
+# as a user drives it, its results compared with the native converter's. Where the kernel runs
+# 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
+# under wine32 too; elsewhere the 32-bit edition is checked as a file only.
+window_tests = tests/win32/run-window-tests --exe build-windows$(2)/Verolune.exe \
+	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1) \
+	--convert $(NATIVE_BUILD)/cli/verolune-convert
+test-windows: windows native-convert
+	ctest --preset windows
+	ctest --preset windows-x86
+	$(call window_tests,window-tests)
+	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
+	    $(MAKE) --no-print-directory test-windows-engine && $(call window_tests,window-tests-x86,-x86); \
+	else echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; fi
+
+windows-screenshots: windows native-convert
 	$(call window_tests,screenshots) --screenshots
 
-# The Windows downloads, into build-windows/: the 64-bit installer (NSIS, per user, in Brazilian
-# Portuguese) and the portable zips for 64-bit and 32-bit Windows (tools/windows-package).
-.PHONY: windows-package test-windows-package
+# The engine's tests as 32-bit Windows programs under 32-bit Wine. A kernel that runs no 32-bit
+# code builds them only: make test-windows runs the same tests as 64-bit programs.
+test-windows-engine:
+	@tools/install-deps windows
+	cmake --preset windows-engine
+	cmake --build --preset windows-engine --parallel $(JOBS)
+	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then ctest --preset windows-engine; \
+	else echo 'This kernel runs no 32-bit program: the tests are built, not run.' >&2; fi
+
+# The installer and portable zips (tools/windows-package), then installed, run and removed under
+# wine64 in a fresh prefix.
 windows-package: windows
 	tools/windows-package build-windows build-windows-x86
 
-# The downloads under wine64 in a fresh prefix: install, run, install again, uninstall; the zips.
 test-windows-package: windows-package
 	tests/win32/run-installer-tests --version $$(head -n 1 VERSION) --packages build-windows \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/installer-tests
 	tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests
 
-# Every download of the commit checked out, from scratch, into dist/ with SHA256SUMS (tools/release):
-# the Debian package, the Windows installer and portable zips, the web edition's site and the
-# source. It refuses a tree with uncommitted changes. check-reproducible builds it twice, as two
-# different builders would, and requires the same bytes (tests/release/check-reproducible).
-.PHONY: release check-reproducible
-# SIGN_CERT=cert.pem SIGN_KEY=key.pem (SIGN_TIMESTAMP_URL=... optional) signs the Windows programs,
-# the installer and its uninstaller (tools/sign-windows).
+# Start to first paint and peak working set under wine64, beside an empty window (bench/windows).
+BENCH_ROUNDS ?= 15
+bench_windows_dir = build-windows/bench/windows
+bench-windows: windows
+	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
+	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
+
+# Every download of the commit, from scratch, into dist/ with SHA256SUMS; refuses uncommitted
+# changes. check-reproducible builds it twice as two builders would and requires the same bytes
+# (docs/releases.md). SIGN_CERT=cert.pem SIGN_KEY=key.pem (SIGN_TIMESTAMP_URL=... optional) sign the
+# Windows programs, the installer and its uninstaller (tools/sign-windows).
 release:
 	@tools/install-deps release
 	SIGN_CERT='$(SIGN_CERT)' SIGN_KEY='$(SIGN_KEY)' SIGN_TIMESTAMP_URL='$(SIGN_TIMESTAMP_URL)' tools/release
@@ -283,6 +235,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows-engine-x64 build-windows \
-	    build-windows-x86 build-fuzz build-art \
-	    build-web tests/web/node_modules build-release dist
+	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows \
+	    build-windows-x86 build-fuzz build-art build-web tests/web/node_modules build-release dist

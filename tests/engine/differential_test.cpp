@@ -1,5 +1,6 @@
 // The engine's software extended type against the hardware's own 80-bit long double, over a large
-// random sample of conversions: effective XP, fraction and result must agree bit for bit.
+// random sample of conversions: effective XP, fraction and result must agree bit for bit. Built
+// where long double is another format, it holds no test, and ctest fails it for want of its count.
 #include <gtest/gtest.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -32,10 +33,16 @@ std::int32_t topOf(const XpTable& table)
     return top;
 }
 
-TEST(Differential, EngineMatchesHardwareExtendedPrecision)
+// The million conversions come in halves, each drawn from a seed of its own, so that ctest runs
+// them side by side: under an emulator (the 32-bit build on a 64-bit-only kernel) the whole takes
+// most of a minute.
+constexpr int kHalves = 2;
+class Differential : public ::testing::TestWithParam<int> { };
+
+TEST_P(Differential, EngineMatchesHardwareExtendedPrecision)
 {
-    constexpr int kConversions = 1'000'000; // compared ones, level-20 draws not counted
-    std::mt19937 random(20261216);
+    constexpr int kConversions = 1'000'000 / kHalves; // compared ones, level-20 draws not counted
+    std::mt19937 random(20261216 + GetParam());
     std::uniform_int_distribution<int> pickClass(0, static_cast<int>(kClassNames.size()) - 1);
     std::uniform_int_distribution<std::int32_t> pickBonus(-9, 99);
 
@@ -70,10 +77,16 @@ TEST(Differential, EngineMatchesHardwareExtendedPrecision)
         ++compared;
     }
     EXPECT_GT(levelTwenty, 0);
+    // ctest requires this line (tests/engine/CMakeLists.txt): it says that every comparison passed.
+    if (HasFailure()) {
+        return;
+    }
     std::printf("Differential: %d random conversions compared with the hardware's long double "
-                "(%d more at level 20)\n",
-        compared, levelTwenty);
+                "(%d more at level 20), half %d of %d\n",
+        compared, levelTwenty, GetParam() + 1, kHalves);
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, Differential, ::testing::Range(0, kHalves));
 
 } // namespace
 } // namespace verolune
