@@ -130,9 +130,9 @@ fuzz: fuzz-build
 	done
 
 # clang-tidy with the committed .clang-tidy over the project's own sources, in the ci build's
-# compilation database.
-lint: check-build
-	tools/lint build-ci
+# compilation database, and over the Windows face and its tests in the Windows build's.
+lint: check-build windows
+	tools/lint build-ci build-windows
 
 # The artwork program (tools/art), built on its own in build-art/ since it needs Qt SVG: renders
 # every picture into a scratch folder and checks them against the committed ones.

@@ -171,9 +171,8 @@ LRESULT handle(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // A failed WM_NCCREATE fails the button's creation.
-    const LRESULT failed = message == WM_NCCREATE ? FALSE : 0;
-    return guarded(GetAncestor(button, GA_ROOT), failed, [&] { return handle(button, message, wParam, lParam); });
+    // 0 for a WM_NCCREATE that threw fails the button's creation too.
+    return guarded(GetAncestor(button, GA_ROOT), LRESULT{0}, [&] { return handle(button, message, wParam, lParam); });
 }
 
 } // namespace
