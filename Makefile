@@ -93,9 +93,10 @@ fuzz: fuzz-build
 	        || exit 1; \
 	done
 
-# clang-tidy (.clang-tidy) over the project's sources, from build-ci/'s compilation database.
-lint: check-build
-	tools/lint build-ci
+# clang-tidy (.clang-tidy) over the project's sources, from build-ci/'s compilation database, and
+# over the Windows face and its tests from build-windows/'s.
+lint: check-build windows
+	tools/lint build-ci build-windows
 
 # The artwork program (tools/art, needs Qt SVG) in build-art/: check-art renders every picture and
 # compares it with the committed one; art repaints those named in ART (all when empty).

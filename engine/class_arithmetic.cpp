@@ -2,6 +2,15 @@
 
 #include <limits>
 
+// Boost.Multiprecision's integer header includes <iostream>, though nothing here writes to a
+// stream, and with GCC's C++ library every file that includes it sets up the standard streams at
+// start-up, which links their locale machinery: three quarters of the Windows program's code. That
+// header is skipped here by its include guard; Boost's own stream operators need only <istream>
+// and <ostream>, which its headers include as well. Another C++ library's <iostream> is included as
+// usual (and the Windows program's size check says so).
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1 // NOLINT(bugprone-reserved-identifier): the header's own guard
+#endif
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include "xp_tables.h"

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <concepts>
+#include <utility>
 
 #include "UntAviso.h"
 #include "UntSobre.h"
@@ -19,10 +21,14 @@ namespace {
 using verolune::Component;
 using verolune::design::Kind;
 
-// Runs a handler behind the application's error report.
-template <typename Handler> auto reportingErrors(Handler handler)
+// What an event asks of the form, behind the application's error report. Callable with what the
+// verb takes alone, so that a signal's extra arguments (a click's `checked`) are left off.
+template <typename Verb> auto reportingErrors(Verb verb)
 {
-    return [handler] { MessageBoxes::runReportingErrors(handler); };
+    return [verb]<typename... Arguments>(Arguments && ... arguments) requires std::invocable<const Verb&, Arguments...>
+    {
+        MessageBoxes::runReportingErrors([&] { verb(std::forward<Arguments>(arguments)...); });
+    };
 }
 
 } // namespace
@@ -75,16 +81,17 @@ void TFrmPrincipal::connectHandlers()
                 reportingErrors([this, name] { form_.clicked(name); }));
             break;
         case Kind::RadioGroup:
-            connect(design_.radioItems(design.name), &QButtonGroup::idToggled, this, [this, name](int item, bool on) {
-                if (on) {
-                    form_.chosen(name, item);
-                }
-            });
+            connect(design_.radioItems(design.name), &QButtonGroup::idToggled, this,
+                reportingErrors([this, name](int item, bool on) {
+                    if (on) {
+                        form_.chosen(name, item);
+                    }
+                }));
             break;
         case Kind::ComboBox: {
             ClassList* classList = list(name);
             connect(classList, &ClassList::userChanged, this,
-                [this, name, classList] { form_.chosen(name, classList->currentIndex()); });
+                reportingErrors([this, name, classList] { form_.chosen(name, classList->currentIndex()); }));
             classList->installEventFilter(this);
             keySenders_.insert(classList, name);
             break;
@@ -94,9 +101,9 @@ void TFrmPrincipal::connectHandlers()
                 // Every change of a field's text reaches the form, the form's own included, so
                 // the two never differ.
                 auto* edit = qobject_cast<NumberField*>(field(name));
-                connect(edit, &QLineEdit::textChanged, this, [this, name, edit](const QString& text) {
+                connect(edit, &QLineEdit::textChanged, this, reportingErrors([this, name, edit](const QString& text) {
                     form_.edited(name, text.toStdString(), edit->replacedByEdit());
-                });
+                }));
                 edit->installEventFilter(this);
                 keySenders_.insert(edit, name);
             }
@@ -121,7 +128,9 @@ bool TFrmPrincipal::eventFilter(QObject* watched, QEvent* event)
     if (!typed || sender == keySenders_.cend()) {
         return false;
     }
-    return form_.keyTyped(*sender, *typed) == 0;
+    bool discarded = true; // a key whose handling failed is not typed
+    MessageBoxes::runReportingErrors([&] { discarded = form_.keyTyped(*sender, *typed) == 0; });
+    return discarded;
 }
 
 void TFrmPrincipal::setText(Component field, const std::string& text)

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "flat_button.h"
+#include "message_boxes.h"
 
 SecondaryWindow::SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog)
@@ -12,7 +13,8 @@ SecondaryWindow::SecondaryWindow(const verolune::design::WindowDesign& design, Q
     setModal(true);
     for (const verolune::design::ComponentDesign& part : design.components) {
         if (auto* button = qobject_cast<FlatButton*>(component(part.name))) {
-            connect(button, &FlatButton::clicked, this, [this, name = part.name] { form_.clicked(name); });
+            connect(button, &FlatButton::clicked, this,
+                [this, name = part.name] { MessageBoxes::runReportingErrors([&] { form_.clicked(name); }); });
         }
     }
 }
@@ -23,12 +25,14 @@ void SecondaryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     design_.place(); // with the frame the window now has
-    form_.shown();
+    MessageBoxes::runReportingErrors([this] { form_.shown(); });
 }
 
 void SecondaryWindow::reject()
 {
-    if (form_.cancelCloses()) {
+    bool closes = false;
+    MessageBoxes::runReportingErrors([&] { closes = form_.cancelCloses(); });
+    if (closes) {
         QDialog::reject();
     }
 }

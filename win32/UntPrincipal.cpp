@@ -1,11 +1,10 @@
 #include "UntPrincipal.h"
 
-#include <exception>
 #include <string>
 
 #include <commctrl.h>
 
-#include "conversion_error.h"
+#include "error_report.h"
 #include "help.h"
 #include "key_stroke.h"
 #include "secondary_window.h"
@@ -39,33 +38,15 @@ TFrmPrincipal::TFrmPrincipal()
 
 void TFrmPrincipal::registerClass(HINSTANCE instance)
 {
-    const std::wstring name = classNameOf(design::kMainWindow); // the system keeps its own copy
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(
-        instance, kMainIcon, IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, kMainIcon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    windowClass.lpszClassName = name.c_str();
-    RegisterClassExW(&windowClass);
+    FramedWindow::registerClass(instance, design::kMainWindow, kMainIcon);
 }
 
-bool TFrmPrincipal::create(HINSTANCE instance, int show)
+bool TFrmPrincipal::create(int show)
 {
     const design::WindowDesign& design = design::kMainWindow;
-    // Made first on the monitor it will stand on, so that it takes that monitor's DPI. Its own
-    // taskbar button, though it has no title bar.
-    MONITORINFO screen{};
-    screen.cbSize = sizeof screen;
+    // Its own taskbar button, though it has no title bar.
     const HMONITOR monitor = monitorOf(design);
-    GetMonitorInfoW(monitor, &screen);
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, classNameOf(design).c_str(), wide(design.caption).c_str(),
-        styleOf(design) | WS_MINIMIZEBOX, screen.rcMonitor.left, screen.rcMonitor.top, 1, 1, nullptr, nullptr, instance,
-        this);
-    if (!window_) {
+    if (!createWindow(design, WS_EX_APPWINDOW, styleOf(design) | WS_MINIMIZEBOX, nullptr, monitor)) {
         return false;
     }
     designed_.create(window_);
@@ -92,19 +73,6 @@ bool TFrmPrincipal::takesDialogMessage(MSG& message)
 HWND TFrmPrincipal::component(Component component) const
 {
     return designed_.control(static_cast<std::size_t>(component));
-}
-
-LRESULT CALLBACK TFrmPrincipal::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<TFrmPrincipal*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self || !self->window_) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->handle(message, wParam, lParam);
 }
 
 LRESULT TFrmPrincipal::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -185,18 +153,15 @@ void TFrmPrincipal::command(HWND child, WORD notification)
 // An error that escapes a handler ends in the application's error report, and the window goes on.
 template <typename Verb> void TFrmPrincipal::reportingErrors(Verb verb)
 {
-    try {
-        verb();
-    } catch (const std::exception& error) {
-        showErrorReport(errorReportText(error.what()));
-    }
+    guarded(window_, verb);
 }
 
 LRESULT CALLBACK TFrmPrincipal::keyProcedure(
     HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR component, DWORD_PTR self)
 {
-    return reinterpret_cast<TFrmPrincipal*>(self)->handleKey(
-        child, static_cast<Component>(component), message, wParam, lParam);
+    auto* window = reinterpret_cast<TFrmPrincipal*>(self);
+    return guarded(window->window_, LRESULT{0},
+        [&] { return window->handleKey(child, static_cast<Component>(component), message, wParam, lParam); });
 }
 
 // Keys typed into the fields and lists reach the form as the characters they type; a character the
@@ -325,7 +290,7 @@ void TFrmPrincipal::showLevel20Message(const std::string& text)
 // The text already ends as the report words it.
 void TFrmPrincipal::showErrorReport(const std::string& text)
 {
-    MessageBoxW(window_, wide(text).c_str(), wide(design::kErrorReportCaption).c_str(), MB_OK | MB_ICONERROR);
+    win32::showErrorReport(window_, text);
 }
 
 void TFrmPrincipal::showAbout()

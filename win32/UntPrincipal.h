@@ -10,28 +10,26 @@
 
 #include "designed_window.h"
 #include "main_form.h"
+#include "window_frame.h"
 
 namespace verolune::win32 {
 
-class TFrmPrincipal final : private MainFormView {
+class TFrmPrincipal final : public FramedWindow, private MainFormView {
 public:
     TFrmPrincipal();
-    TFrmPrincipal(const TFrmPrincipal&) = delete;
-    TFrmPrincipal& operator=(const TFrmPrincipal&) = delete;
     ~TFrmPrincipal() override = default;
 
     static void registerClass(HINSTANCE instance);
 
     // Makes the window with its controls, centred on the desktop, and shows it.
-    bool create(HINSTANCE instance, int show);
+    bool create(int show);
     // Whether the window took a message as the dialog manager's: Tab, arrows among the types.
     bool takesDialogMessage(MSG& message);
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK keyProcedure(
         HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT handleKey(HWND child, Component component, UINT message, WPARAM wParam, LPARAM lParam);
     void command(HWND child, WORD notification);
     template <typename Verb> void reportingErrors(Verb verb);
@@ -55,7 +53,6 @@ private:
 
     DesignedWindow designed_;
     MainForm form_{*this};
-    HWND window_ = nullptr;
     HWND focused_ = nullptr; // the control to give the focus back to when the window is active again
     bool settingText_ = false; // the form's own texts are no edits to report
     int keyDepth_ = 0;

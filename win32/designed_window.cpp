@@ -8,6 +8,7 @@
 
 #include "control_ids.h"
 #include "dpi.h"
+#include "error_report.h"
 #include "flat_button.h"
 #include "text.h"
 
@@ -82,36 +83,43 @@ std::wstring serifFace()
 }
 
 // Group boxes show the window's ground, drawn by the window with their frames and captions.
-LRESULT CALLBACK paintedByWindow(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR owner)
+LRESULT CALLBACK paintedByWindow(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR owner)
 {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(child, &paint);
-        reinterpret_cast<const DesignedWindow*>(owner)->paintGround(child, dc);
-        EndPaint(child, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        reinterpret_cast<const DesignedWindow*>(owner)->paintGround(child, reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        return DefSubclassProc(child, message, wParam, lParam);
-    }
+    return guarded(GetAncestor(child, GA_ROOT), LRESULT{0}, [&]() -> LRESULT {
+        switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(child, &paint);
+            reinterpret_cast<const DesignedWindow*>(owner)->paintGround(child, dc);
+            EndPaint(child, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            reinterpret_cast<const DesignedWindow*>(owner)->paintGround(child, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(child, paintedByWindow, id);
+            return DefSubclassProc(child, message, wParam, lParam);
+        default:
+            return DefSubclassProc(child, message, wParam, lParam);
+        }
+    });
 }
 
 // A reader asking a window what it is brings the annotations along.
 LRESULT CALLBACK askedByReader(
     HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR annotations)
 {
-    if (message == WM_GETOBJECT) {
-        reinterpret_cast<ReaderAnnotations*>(annotations)->serve();
-    } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(child, askedByReader, id);
-    }
-    return DefSubclassProc(child, message, wParam, lParam);
+    return guarded(GetAncestor(child, GA_ROOT), LRESULT{0}, [&] {
+        if (message == WM_GETOBJECT) {
+            reinterpret_cast<ReaderAnnotations*>(annotations)->serve();
+        } else if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(child, askedByReader, id);
+        }
+        return DefSubclassProc(child, message, wParam, lParam);
+    });
 }
 
 HMENU idOf(int id)
@@ -168,7 +176,6 @@ void DesignedWindow::create(HWND window)
     whiteBrush_ = CreateSolidBrush(RGB(255, 255, 255));
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
-    hints_.reserve(design_.components.size() + 8);
     controls_.assign(design_.components.size(), nullptr);
     radioItems_.assign(design_.components.size(), {});
     for (std::size_t index = 0; index < design_.components.size(); ++index) {

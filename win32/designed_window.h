@@ -8,6 +8,7 @@
 // itself, so nothing is transparent to the system and nothing flickers.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,7 +77,7 @@ private:
     UINT dpi_ = 96;
     std::vector<HWND> controls_;
     std::vector<std::vector<HWND>> radioItems_;
-    std::vector<std::wstring> hints_;
+    std::deque<std::wstring> hints_; // where the tooltips' texts stay put as more are added
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<ReaderAnnotations> annotations_;
     // The ground: a brush whose pattern is the whole client area.

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "designed_window.h"
+#include "error_report.h"
 
 namespace verolune::win32::FlatButton {
 
@@ -10,11 +11,17 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"VeroluneFlatButton";
 
-struct State {
+// What the button is made with, handed to CreateWindowExW.
+struct Look {
     const DesignedWindow* ground = nullptr;
     std::wstring caption;
     bool handCursor = false;
     COLORREF colour = 0;
+};
+
+// The button's own state, which the window makes on WM_NCCREATE and frees on WM_NCDESTROY alone:
+// whatever fails in between, the system still sends WM_NCDESTROY, and nothing else frees it.
+struct State : Look {
     HFONT font = nullptr;
     bool hot = false; // the mouse is over it
     bool held = false; // the left button went down on it and is still down
@@ -73,11 +80,11 @@ void setPressed(HWND button, State& state, bool pressed)
     }
 }
 
-LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT handle(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        const auto* look = static_cast<const Look*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new State{*look}));
         return DefWindowProcW(button, message, wParam, lParam);
     }
     State* state = stateOf(button);
@@ -162,6 +169,12 @@ LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(button, message, wParam, lParam);
 }
 
+LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // 0 for a WM_NCCREATE that threw fails the button's creation too.
+    return guarded(GetAncestor(button, GA_ROOT), LRESULT{0}, [&] { return handle(button, message, wParam, lParam); });
+}
+
 } // namespace
 
 void registerClass(HINSTANCE instance)
@@ -179,13 +192,9 @@ void registerClass(HINSTANCE instance)
 HWND create(HWND parent, int id, const std::wstring& spokenName, const std::wstring& caption, bool handCursor,
     COLORREF captionColour, const DesignedWindow& ground)
 {
-    auto* state = new State{&ground, caption, handCursor, captionColour};
-    HWND button = CreateWindowExW(0, kClassName, spokenName.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, state);
-    if (!button) {
-        delete state;
-    }
-    return button;
+    Look look{&ground, caption, handCursor, captionColour};
+    return CreateWindowExW(0, kClassName, spokenName.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, &look);
 }
 
 } // namespace verolune::win32::FlatButton

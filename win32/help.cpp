@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "system_libraries.h"
+
 namespace verolune::win32 {
 
 namespace {
@@ -32,7 +34,7 @@ void showHelpContents(HWND owner)
 {
     using HtmlHelpFunction = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);
     // Kept loaded: the viewer's window lives on after the call returns.
-    static HMODULE viewer = LoadLibraryW(L"hhctrl.ocx");
+    static HMODULE viewer = loadSystemLibrary(L"hhctrl.ocx");
     static const auto htmlHelp = viewer
         ? reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW")))
         : nullptr;

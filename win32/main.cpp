@@ -8,10 +8,13 @@
 #include "about_window.h"
 #include "notice_window.h"
 #include "secondary_window.h"
+#include "system_libraries.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace verolune;
+    // Before anything loads a library: none from the program's own folder.
+    win32::restrictLibrarySearch();
     // COM for the screen readers' annotation service.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -24,7 +27,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     int status = 1;
     {
         win32::TFrmPrincipal window;
-        if (window.create(instance, show)) {
+        if (window.create(show)) {
             MSG message{};
             while (GetMessageW(&message, nullptr, 0, 0) > 0) {
                 if (!window.takesDialogMessage(message)) {

@@ -22,29 +22,15 @@ SecondaryWindow::~SecondaryWindow()
 
 void SecondaryWindow::registerClass(HINSTANCE instance, const design::WindowDesign& design)
 {
-    // The system keeps its own copy of the name.
-    const std::wstring name = classNameOf(design);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.lpszClassName = name.c_str();
-    RegisterClassExW(&windowClass);
+    FramedWindow::registerClass(instance, design);
 }
 
 bool SecondaryWindow::create(HWND owner)
 {
     owner_ = owner;
     const design::WindowDesign& design = designed_.design();
-    // Made first where it will stand, so that it takes that monitor's DPI.
     monitor_ = monitorOf(design);
-    MONITORINFO screen{};
-    screen.cbSize = sizeof screen;
-    GetMonitorInfoW(monitor_, &screen);
-    window_ = CreateWindowExW(0, classNameOf(design).c_str(), wide(design.caption).c_str(), styleOf(design),
-        screen.rcMonitor.left, screen.rcMonitor.top, 1, 1, owner, nullptr, GetModuleHandleW(nullptr), this);
-    if (!window_) {
+    if (!createWindow(design, 0, styleOf(design), owner, monitor_)) {
         return false;
     }
     designed_.create(window_);
@@ -83,22 +69,6 @@ void SecondaryWindow::showModal()
     if (quit) {
         PostQuitMessage(static_cast<int>(message.wParam));
     }
-}
-
-LRESULT CALLBACK SecondaryWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<SecondaryWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self || !self->window_) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    }
-    return self->handle(message, wParam, lParam);
 }
 
 LRESULT SecondaryWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)

@@ -8,14 +8,13 @@
 
 #include "designed_window.h"
 #include "secondary_form.h"
+#include "window_frame.h"
 
 namespace verolune::win32 {
 
-class SecondaryWindow final : private SecondaryFormView {
+class SecondaryWindow final : public FramedWindow, private SecondaryFormView {
 public:
     explicit SecondaryWindow(const design::WindowDesign& design);
-    SecondaryWindow(const SecondaryWindow&) = delete;
-    SecondaryWindow& operator=(const SecondaryWindow&) = delete;
     ~SecondaryWindow() override;
 
     static void registerClass(HINSTANCE instance, const design::WindowDesign& design);
@@ -27,15 +26,13 @@ public:
     void showModal();
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void beep() override;
     void close() override;
 
     DesignedWindow designed_;
     SecondaryForm form_;
-    HWND window_ = nullptr;
     HWND owner_ = nullptr;
     HMONITOR monitor_ = nullptr; // where it was made, and stays
     bool closed_ = false;

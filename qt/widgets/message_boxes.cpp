@@ -52,4 +52,9 @@ void reportError(const std::string& message)
     showErrorReport(QString::fromStdString(verolune::errorReportText(message)));
 }
 
+void reportUnknownError()
+{
+    reportError(std::string(verolune::design::kUnknownErrorText));
+}
+
 } // namespace MessageBoxes

@@ -22,8 +22,12 @@ void showErrorReport(const QString& text);
 // The error report for an error's message, worded with its full stop.
 void reportError(const std::string& message);
 
-// Runs an event handler; whatever it throws is shown in the error report instead of ending the
-// program or unwinding through the toolkit.
+// The error report for something thrown that says nothing of itself.
+void reportUnknownError();
+
+// Runs what an event asks of the form model; whatever it throws is shown in the error report
+// instead of ending the program or unwinding through the toolkit. Every verb the window calls from
+// an event goes through it, as every callback of the Windows face goes through its `guarded`.
 template <typename Handler> void runReportingErrors(Handler&& handler) noexcept
 {
     try {
@@ -32,6 +36,8 @@ template <typename Handler> void runReportingErrors(Handler&& handler) noexcept
         reportError(error.message());
     } catch (const std::exception& error) {
         reportError(error.what());
+    } catch (...) {
+        reportUnknownError();
     }
 }
 

@@ -67,10 +67,12 @@ enum class Hand { Keyboard, Mouse };
 class Session {
 public:
     explicit Session(const std::wstring& executable)
-        : program(executable)
+        : executable(executable)
+        , program(executable)
     {
     }
 
+    std::wstring executable;
     ProgramUnderTest program;
     Model model;
 
@@ -566,17 +568,26 @@ std::vector<Case> cases()
                                    + std::to_string(rect.bottom - rect.top) + ")";
                            });
                    }});
-    all.push_back({"F1 opens nothing; ? opens the help file beside the program", [](Session& session) {
-                       ProgramUnderTest& program = session.program;
-                       program.press(VK_F1);
-                       program.settle();
-                       program.click(program.control(Component::SBAjuda));
-                       // The platform's HTML Help viewer, its window of the class it registers.
-                       constexpr std::wstring_view viewer = L"HH Parent";
-                       const HWND help = program.waitForWindow(viewer);
-                       PostMessageW(help, WM_CLOSE, 0, 0);
-                       program.waitUntilGone(help, "the help viewer");
-                   }});
+    all.push_back(
+        {"F1 opens nothing; ? opens the help file beside the program, with the system's viewer", [](Session& session) {
+             ProgramUnderTest& program = session.program;
+             // The runner plants a library of the viewer's name beside the program, which writes
+             // this file when it is loaded.
+             const std::wstring marker
+                 = session.executable.substr(0, session.executable.find_last_of(L"\\/") + 1) + L"hhctrl.ocx.loaded";
+             const auto planted = [&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; };
+             program.press(VK_F1);
+             program.settle();
+             program.click(program.control(Component::SBAjuda));
+             // The platform's HTML Help viewer, its window of the class it registers.
+             constexpr std::wstring_view viewer = L"HH Parent";
+             program.waitUntil([&] { return program.findWindow(viewer) != nullptr || planted(); },
+                 "the help viewer, or the planted library loaded", {viewer});
+             check(!planted(), "the program loaded the hhctrl.ocx planted in its own folder");
+             const HWND help = program.waitForWindow(viewer);
+             PostMessageW(help, WM_CLOSE, 0, 0);
+             program.waitUntilGone(help, "the help viewer");
+         }});
     all.push_back({"X ends the program with status 0", [](Session& session) {
                        session.program.click(session.program.control(Component::SBFechar));
                        const DWORD status = session.program.waitForExit();
