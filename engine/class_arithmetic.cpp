@@ -78,4 +78,18 @@ std::optional<ClassWorking> convertClass(
     return ClassWorking{*effective, *fraction, *xp3};
 }
 
+std::optional<ClassWorking> convertClassQuickly(std::int32_t raw, std::int32_t bonus, int level, bool halfway)
+{
+    const auto effective = effectiveXp(raw, bonus);
+    if (!effective) {
+        return std::nullopt;
+    }
+    const std::int32_t floor = TabXP3rd.at(level - 1);
+    if (!halfway) {
+        return ClassWorking{*effective, 0.0, floor};
+    }
+    // The table ascends, so the width is positive and the halfway point stays below the next level.
+    return ClassWorking{*effective, 0.5, floor + (TabXP3rd.at(level) - floor) / 2};
+}
+
 } // namespace verolune
