@@ -1,6 +1,5 @@
 #include "method_names.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,9 +19,12 @@ constexpr std::array<std::pair<ConversionMethod, std::string_view>, 3> kMethodNa
 
 std::string_view methodName(ConversionMethod method)
 {
-    const auto* const entry
-        = std::ranges::find(kMethodNames, method, &std::pair<ConversionMethod, std::string_view>::first);
-    return entry == kMethodNames.end() ? std::string_view{} : entry->second;
+    for (const auto& [known, name] : kMethodNames) {
+        if (known == method) {
+            return name;
+        }
+    }
+    return {};
 }
 
 std::optional<ConversionMethod> methodOfName(std::string_view typed)
