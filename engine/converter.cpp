@@ -123,7 +123,7 @@ void Converter::ConverteXP(ClassRow row)
 
     const auto working = method_ == ConversionMethod::exact
         ? convertClass(raw, bonus, level, state_.XPMin, state_.XPMax)
-        : convertClassQuickly(raw, bonus, level, method_ == ConversionMethod::quick);
+        : convertClassQuickly(raw, bonus, level, state_.XPMin, state_.XPMax, method_ == ConversionMethod::quick);
     if (!working) {
         throwBadBonus(bonusText);
     }
