@@ -18,13 +18,13 @@ CharacterOutcome CharacterOutcome::failure(std::string message)
     return outcome;
 }
 
-CharacterOutcome convertCharacter(std::span<ClassTexts> classes)
+CharacterOutcome convertCharacter(std::span<ClassTexts> classes, ConversionMethod method)
 {
     try {
         tidyCharacter(classes);
         checkCharacter(classes);
         ConsoleView view(classes);
-        Converter converter(view);
+        Converter converter(view, method);
         converter.convert();
         if (view.noticeShown()) {
             return CharacterOutcome::failure(std::string(kNoticeText));

@@ -13,6 +13,7 @@
 
 #include "class_texts.h"
 #include "class_working.h"
+#include "conversion_method.h"
 #include "form_limits.h"
 
 namespace verolune::cli {
@@ -38,8 +39,8 @@ struct CharacterOutcome {
     boost::container::static_vector<ClassDetail, kRowCount> details;
 };
 
-// One to three classes, in row order. Their texts are tidied in place first (see tidyCharacter);
-// the outcome's details refer to them.
-CharacterOutcome convertCharacter(std::span<ClassTexts> classes);
+// One to three classes, in row order, each converted by method. Their texts are tidied in place
+// first (see tidyCharacter); the outcome's details refer to them.
+CharacterOutcome convertCharacter(std::span<ClassTexts> classes, ConversionMethod method = ConversionMethod::exact);
 
 } // namespace verolune::cli

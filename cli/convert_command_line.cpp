@@ -11,6 +11,7 @@
 #include "converter.h"
 #include "exit_status.h"
 #include "input_error.h"
+#include "method_names.h"
 #include "party_csv.h"
 #include "usage.h"
 #include "working_text.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::size_t kMaxClasses = kRowCount;
 
 constexpr std::string_view kSeparatorOption = "--separador=";
+constexpr std::string_view kMethodOption = "--metodo";
 
 struct CommandLine {
     bool help = false;
@@ -29,6 +31,7 @@ struct CommandLine {
     bool csv = false;
     bool details = false;
     std::optional<char> separator;
+    ConversionMethod method = ConversionMethod::exact;
     std::vector<std::string_view> characterArguments;
 };
 
@@ -48,12 +51,22 @@ char separatorOf(std::string_view value)
     return value.front();
 }
 
-// Class names never start with '-', so anything that does is an option, up to a "--".
+ConversionMethod methodOf(std::string_view value)
+{
+    if (const auto method = methodOfName(value)) {
+        return *method;
+    }
+    throw UsageError("método inválido '" + std::string(value) + "': use exato, rapido ou minimo.");
+}
+
+// Class names never start with '-', so anything that does is an option, up to a "--". --metodo
+// takes its value as the next argument or after '=', as long options do.
 CommandLine parseCommandLine(std::span<const std::string> args)
 {
     CommandLine commandLine;
     bool options = true;
-    for (const std::string& arg : args) {
+    for (auto next = args.begin(); next != args.end(); ++next) {
+        const std::string& arg = *next;
         if (!options || !arg.starts_with('-')) {
             commandLine.characterArguments.push_back(arg);
         } else if (arg == "--") {
@@ -66,6 +79,13 @@ CommandLine parseCommandLine(std::span<const std::string> args)
             commandLine.csv = true;
         } else if (arg == "--detalhes") {
             commandLine.details = true;
+        } else if (arg == kMethodOption) {
+            if (++next == args.end()) {
+                throw UsageError("falta o método depois de --metodo: use exato, rapido ou minimo.");
+            }
+            commandLine.method = methodOf(*next);
+        } else if (arg.starts_with(kMethodOption) && arg[kMethodOption.size()] == '=') {
+            commandLine.method = methodOf(std::string_view(arg).substr(kMethodOption.size() + 1));
         } else if (arg.starts_with(kSeparatorOption)) {
             commandLine.separator = separatorOf(std::string_view(arg).substr(kSeparatorOption.size()));
         } else {
@@ -80,7 +100,8 @@ void printError(std::ostream& err, std::string_view message)
     err << kProgramName << ": " << message << '\n';
 }
 
-int convertArguments(std::span<const std::string_view> arguments, bool details, std::ostream& out, std::ostream& err)
+int convertArguments(std::span<const std::string_view> arguments, bool details, ConversionMethod method,
+    std::ostream& out, std::ostream& err)
 {
     std::vector<ClassTexts> classes;
     try {
@@ -91,7 +112,7 @@ int convertArguments(std::span<const std::string_view> arguments, bool details, 
         printError(err, error.what());
         return kExitFailure;
     }
-    const CharacterOutcome outcome = convertCharacter(classes);
+    const CharacterOutcome outcome = convertCharacter(classes, method);
     if (outcome.error) {
         printError(err, *outcome.error);
         return kExitFailure;
@@ -101,7 +122,7 @@ int convertArguments(std::span<const std::string_view> arguments, bool details, 
     }
     if (details) {
         for (const ClassDetail& detail : outcome.details) {
-            out << detailLine(detail) << '\n';
+            out << detailLine(detail, method) << '\n';
         }
     }
     out << "Nível: " << outcome.level << '\n' << "Experiência: " << outcome.xp << '\n';
@@ -124,7 +145,8 @@ int dispatch(
         if (count != 0) {
             throw UsageError("--csv não aceita outros argumentos.");
         }
-        return convertParty(in, out, err, PartyOptions{commandLine.separator, commandLine.details, partyByteOrderMark});
+        return convertParty(in, out, err,
+            PartyOptions{commandLine.separator, commandLine.details, partyByteOrderMark, commandLine.method});
     }
     if (commandLine.separator) {
         throw UsageError("--separador só vale com --csv.");
@@ -132,7 +154,7 @@ int dispatch(
     if (count == 0 || count > kMaxClasses) {
         throw UsageError("informe de uma a três classes.");
     }
-    return convertArguments(commandLine.characterArguments, commandLine.details, out, err);
+    return convertArguments(commandLine.characterArguments, commandLine.details, commandLine.method, out, err);
 }
 
 } // namespace

@@ -80,10 +80,11 @@ std::string headerProblem(std::string_view separators)
 // One party row at a time, with the storage of the last row reused for the next.
 class PartyConverter final {
 public:
-    PartyConverter(CsvWriter& out, std::ostream& err, bool details)
+    PartyConverter(CsvWriter& out, std::ostream& err, bool details, ConversionMethod method)
         : out_(out)
         , err_(err)
         , details_(details)
+        , method_(method)
     {
     }
 
@@ -138,7 +139,7 @@ private:
             classes_[group].xp.swap(record.fields[first + 1]);
             classes_[group].bonus.swap(record.fields[first + 2]);
         }
-        return convertCharacter(std::span(classes_.data(), count));
+        return convertCharacter(std::span(classes_.data(), count), method_);
     }
 
     void writeDetails(const CharacterOutcome& outcome)
@@ -175,6 +176,7 @@ private:
     CsvWriter& out_;
     std::ostream& err_;
     bool details_;
+    ConversionMethod method_;
     std::array<ClassTexts, kMaxClasses> classes_;
     std::string message_;
 };
@@ -211,7 +213,7 @@ int convertParty(std::istream& in, std::ostream& out, std::ostream& err, const P
         out << "\xEF\xBB\xBF";
     }
     CsvWriter writer(out, *separator);
-    PartyConverter party(writer, err, options.details);
+    PartyConverter party(writer, err, options.details, options.method);
     party.writeHeader();
     int status = kExitSuccess;
     CsvRecord record;

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "conversion_method.h"
+
 namespace verolune::cli {
 
 // The separators a party may use; a header line tells which one.
@@ -20,6 +22,8 @@ struct PartyOptions {
     // Starts the output with UTF-8's byte-order mark, by which Excel tells UTF-8 from the
     // machine's own encoding (Windows-1252 on a Brazilian Windows) when it opens the file.
     bool byteOrderMark = false;
+    // How each row's classes are converted.
+    ConversionMethod method = ConversionMethod::exact;
 };
 
 // Reads the party in UTF-8, UTF-16 with its byte-order mark or Windows-1252 (text_decoder.h); a

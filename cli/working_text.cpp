@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "integer_text.h"
+#include "method_names.h"
 
 namespace verolune::cli {
 
@@ -18,11 +19,15 @@ std::string fractionText(double fraction)
     return text;
 }
 
-std::string detailLine(const ClassDetail& detail)
+std::string detailLine(const ClassDetail& detail, ConversionMethod method)
 {
     std::string line = std::string(detail.className) + ": nível " + IntToStr(detail.level) + " na 2ª edição";
     if (!detail.working) {
         return line + ", não convertida; " + IntToStr(detail.xp3) + " XP na 3ª edição";
+    }
+    if (method != ConversionMethod::exact) {
+        return line + "; método " + std::string(methodName(method)) + ", fração do nível "
+            + fractionText(detail.working->fraction) + "; " + IntToStr(detail.xp3) + " XP na 3ª edição";
     }
     return line + "; sem o bônus, " + IntToStr(detail.working->effective) + " XP; fração do nível "
         + fractionText(detail.working->fraction) + "; " + IntToStr(detail.xp3) + " XP na 3ª edição";

@@ -87,4 +87,19 @@ std::optional<ClassWorking> convertClass(
     return ClassWorking{*effective, *fraction, *xp3};
 }
 
+std::optional<ClassWorking> convertClassQuickly(
+    std::int32_t raw, std::int32_t bonus, int level, std::int32_t xpMin, std::int32_t xpMax, bool halfway)
+{
+    const auto exact = convertClass(raw, bonus, level, xpMin, xpMax);
+    if (!exact) {
+        return std::nullopt;
+    }
+    const std::int32_t floor = TabXP3rd.at(level - 1);
+    if (!halfway) {
+        return ClassWorking{exact->effective, 0.0, floor};
+    }
+    // The table ascends, so the width is positive and the halfway point stays below the next level.
+    return ClassWorking{exact->effective, 0.5, floor + (TabXP3rd.at(level) - floor) / 2};
+}
+
 } // namespace verolune

@@ -26,4 +26,11 @@ std::optional<std::int32_t> thirdEditionXp(int level, double fraction);
 std::optional<ClassWorking> convertClass(
     std::int32_t raw, std::int32_t bonus, int level, std::int32_t xpMin, std::int32_t xpMax);
 
+// The conversion manual's quick methods for a class at level 1 to 19, in integers: the
+// third-edition XP at the level's minimum (fraction 0) or halfway to the next level's, truncated
+// (fraction 0.5). The XP and bonus place nothing, but they go through convertClass all the same,
+// so that every method refuses the same characters; nullopt when convertClass gives it.
+std::optional<ClassWorking> convertClassQuickly(
+    std::int32_t raw, std::int32_t bonus, int level, std::int32_t xpMin, std::int32_t xpMax, bool halfway);
+
 } // namespace verolune

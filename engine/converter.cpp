@@ -121,7 +121,9 @@ void Converter::ConverteXP(ClassRow row)
     const std::string bonusText = view_.bonusText(row);
     const std::int32_t bonus = StrToInt(bonusText);
 
-    const auto working = convertClass(raw, bonus, level, state_.XPMin, state_.XPMax);
+    const auto working = method_ == ConversionMethod::exact
+        ? convertClass(raw, bonus, level, state_.XPMin, state_.XPMax)
+        : convertClassQuickly(raw, bonus, level, state_.XPMin, state_.XPMax, method_ == ConversionMethod::quick);
     if (!working) {
         throwBadBonus(bonusText);
     }

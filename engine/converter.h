@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "class_working.h"
+#include "conversion_method.h"
 #include "form_limits.h"
 #include "notice_window.h"
 
@@ -55,8 +56,9 @@ struct ConversionState {
 
 class Converter final {
 public:
-    explicit Converter(ConverterView& view)
+    explicit Converter(ConverterView& view, ConversionMethod method = ConversionMethod::exact)
         : view_(view)
+        , method_(method)
     {
     }
     Converter(const Converter&) = delete;
@@ -81,6 +83,7 @@ private:
     void addToTotals(std::int32_t xp, std::uint8_t level);
 
     ConverterView& view_;
+    ConversionMethod method_;
     ConversionState state_;
 };
 

@@ -82,7 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandLineConverts,
             "Paladino: nível 20 na 2ª edição, não convertida; 190000 XP na 3ª edição\n"
             "Guerreiro: nível 2 na 2ª edição; sem o bônus, 1890 XP; fração do nível -0,055; 890 XP na 3ª edição\n"
             "Nível: 20\nExperiência: 190890\n",
-            kLevel20Line}),
+            kLevel20Line},
+        ConvertedCase{"exact_method_by_name_is_the_default", {"--metodo", "exato", "Guerreiro:5000", "Mago:5000:10"},
+            "Nível: 4\nExperiência: 6450\n", ""},
+        ConvertedCase{"quick_method", {"--metodo", "rapido", "Guerreiro:5000", "Mago:5000:10"},
+            "Nível: 4\nExperiência: 9000\n", ""},
+        ConvertedCase{"minimum_method_after_equals_sign_with_accent", {"Guerreiro:5000", "--metodo=Mínimo"},
+            "Nível: 3\nExperiência: 3000\n", ""},
+        ConvertedCase{"quick_method_at_level_20", {"--metodo=rapido", "Guerreiro:3000000"},
+            "Nível: 20\nExperiência: 190000\n", kLevel20Line},
+        ConvertedCase{"last_method_given_wins", {"--metodo=minimo", "--metodo", "RÁPIDO", "Mago:5000"},
+            "Nível: 3\nExperiência: 4500\n", ""},
+        ConvertedCase{"details_name_the_quick_method",
+            {"--detalhes", "--metodo", "rapido", "Paladino:3600000", "Guerreiro:12345:15"},
+            "Paladino: nível 20 na 2ª edição, não convertida; 190000 XP na 3ª edição\n"
+            "Guerreiro: nível 4 na 2ª edição; método rápido, fração do nível 0,5; 8000 XP na 3ª edição\n"
+            "Nível: 20\nExperiência: 198000\n",
+            kLevel20Line},
+        ConvertedCase{"details_name_the_minimum_method", {"--detalhes", "--metodo", "minimo", "Guerreiro:12345:15"},
+            "Guerreiro: nível 4 na 2ª edição; método mínimo, fração do nível 0; 6000 XP na 3ª edição\n"
+            "Nível: 4\nExperiência: 6000\n",
+            ""}),
     verolune::testing::rowName);
 
 struct FailedCase {
@@ -118,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandLineFails,
             "verolune-convert: a classe 'Ladrão' foi informada mais de uma vez.\n"},
         FailedCase{"details_of_a_failure_are_only_the_error", {"--detalhes", "Mago:1x"},
             "verolune-convert: '1x' is not a valid integer value.\n"},
+        FailedCase{"quick_method_refuses_negative_xp", {"--metodo", "rapido", "Mago:-1"},
+            "verolune-convert: '-1' não é um valor de experiência válido.\n"},
+        FailedCase{"minimum_method_refuses_a_bonus_that_is_no_number", {"--metodo", "minimo", "Mago:5000:x"},
+            "verolune-convert: 'x' is not a valid integer value.\n"},
         FailedCase{"xp_of_nine_characters", {"Mago:123456789"},
             "verolune-convert: a experiência '123456789' tem mais de 8 caracteres.\n"},
         FailedCase{"bonus_of_three_characters", {"Mago:5000:100"},
@@ -161,7 +185,16 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsage,
         UsageCase{"separator_left_empty", {"--csv", "--separador="},
             "verolune-convert: separador inválido '': use , ou ; ou tab."},
         UsageCase{"separator_without_its_value", {"--csv", "--separador"},
-            "verolune-convert: opção desconhecida '--separador'."}),
+            "verolune-convert: opção desconhecida '--separador'."},
+        UsageCase{"unknown_method", {"--metodo", "proporcional", "Mago:1"},
+            "verolune-convert: método inválido 'proporcional': use exato, rapido ou minimo."},
+        UsageCase{"method_left_empty", {"--metodo=", "Mago:1"},
+            "verolune-convert: método inválido '': use exato, rapido ou minimo."},
+        UsageCase{"method_without_its_value", {"Mago:1", "--metodo"},
+            "verolune-convert: falta o método depois de --metodo: use exato, rapido ou minimo."},
+        // The method is a word, never a class: a class after --metodo is not taken for one.
+        UsageCase{"class_taken_for_the_method", {"--metodo", "Mago:1"},
+            "verolune-convert: método inválido 'Mago:1': use exato, rapido ou minimo."}),
     verolune::testing::rowName);
 
 TEST(CommandLineHelp, PrintsTheUsageOnStandardOutput)
@@ -214,7 +247,14 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineCsv,
             "nome\tnível\texperiência\nAna\t3\t3000\n"},
         CsvCase{"details_columns", {"--csv", "--detalhes"}, "nome;classe;xp;bônus\nAna;Mago;5000;0\n",
             "nome;nível;experiência;nível2_1;xpsembônus_1;fração_1;xp3_1;nível2_2;xpsembônus_2;fração_2;xp3_2;nível2_3;"
-            "xpsembônus_3;fração_3;xp3_3\nAna;3;3000;3;5000;0;3000;;;;;;;;\n"}),
+            "xpsembônus_3;fração_3;xp3_3\nAna;3;3000;3;5000;0;3000;;;;;;;;\n"},
+        CsvCase{"quick_method_on_every_row", {"--csv", "--metodo", "rapido"},
+            "nome,classe,xp,bônus\nAna,Guerreiro,5000,0\nLira,Guerreiro,5000,0,Mago,5000,10\n",
+            "nome,nível,experiência\nAna,3,4500\nLira,4,9000\n"},
+        CsvCase{"minimum_method_with_details_columns", {"--metodo=minimo", "--csv", "--detalhes"},
+            "nome;classe;xp;bônus\nAna;Mago;7500;0\n",
+            "nome;nível;experiência;nível2_1;xpsembônus_1;fração_1;xp3_1;nível2_2;xpsembônus_2;fração_2;xp3_2;nível2_3;"
+            "xpsembônus_3;fração_3;xp3_3\nAna;3;3000;3;7500;0;3000;;;;;;;;\n"}),
     verolune::testing::rowName);
 
 } // namespace
