@@ -227,7 +227,7 @@ bench-windows: windows
 # compared with the native converter's (from NATIVE_BUILD). windows-screenshots takes pictures of
 # the main window, the notice and the about window at 100 % and 200 % into build-windows/screenshots/.
 .PHONY: test-windows windows-screenshots
-window_tests = tests/win32/run-window-tests --exe build-windows/Verolune.exe \
+win32_window_tests = tests/win32/run-win32-window-tests --exe build-windows/Verolune.exe \
 	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1)
 test-windows: windows
 	ctest --preset windows
@@ -236,10 +236,10 @@ test-windows: windows
 	@tools/install-deps test
 	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
-	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
+	$(call win32_window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
 
 windows-screenshots: windows
-	$(call window_tests,screenshots) --screenshots
+	$(call win32_window_tests,screenshots) --screenshots
 
 # The Windows downloads, into build-windows/: the 64-bit installer (NSIS, per user, in Brazilian
 # Portuguese) and the portable zips for 64-bit and 32-bit Windows (tools/windows-package).

@@ -1,17 +1,17 @@
 #include "UntPrincipal.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "UntAviso.h"
-#include "UntSobre.h"
 #include "class_list.h"
 #include "flat_button.h"
 #include "help_system.h"
 #include "message_boxes.h"
 #include "number_field.h"
+#include "secondary_window.h"
 #include "typed_character.h"
 
 namespace {
@@ -163,7 +163,7 @@ void TFrmPrincipal::moveFocus(Component target)
 
 void TFrmPrincipal::showNotice(const std::string& text)
 {
-    TFrmAviso::showModal(QString::fromStdString(text));
+    SecondaryWindow::showNotice(QApplication::activeWindow(), QString::fromStdString(text));
 }
 
 void TFrmPrincipal::showLevel20Message(const std::string& text)
@@ -179,7 +179,7 @@ void TFrmPrincipal::showErrorReport(const std::string& text)
 
 void TFrmPrincipal::showAbout()
 {
-    TFrmSobre::showModal(this);
+    SecondaryWindow::showAbout(this);
 }
 
 // Opens the help file's contents and index; whatever comes of it, the window says nothing.

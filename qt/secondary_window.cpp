@@ -1,8 +1,11 @@
 #include "secondary_window.h"
 
 #include <QApplication>
+#include <QLabel>
 
+#include "about_window.h"
 #include "flat_button.h"
+#include "notice_window.h"
 
 SecondaryWindow::SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog)
@@ -41,4 +44,17 @@ void SecondaryWindow::View::beep()
 void SecondaryWindow::View::close()
 {
     window_.accept();
+}
+
+void SecondaryWindow::showNotice(QWidget* owner, const QString& text)
+{
+    SecondaryWindow notice(verolune::design::kNoticeWindow, owner);
+    qobject_cast<QLabel*>(notice.component("Label1"))->setText(text);
+    notice.exec();
+}
+
+void SecondaryWindow::showAbout(QWidget* owner)
+{
+    SecondaryWindow about(verolune::design::kAboutWindow, owner);
+    about.exec();
 }
