@@ -161,9 +161,9 @@ void TFrmPrincipal::moveFocus(Component target)
     component(target)->setFocus();
 }
 
-void TFrmPrincipal::showNotice(const std::string& text)
+void TFrmPrincipal::showNotice()
 {
-    SecondaryWindow::showNotice(QApplication::activeWindow(), QString::fromStdString(text));
+    SecondaryWindow::showNotice(QApplication::activeWindow());
 }
 
 void TFrmPrincipal::showLevel20Message(const std::string& text)

@@ -1,7 +1,6 @@
 #include "secondary_window.h"
 
 #include <QApplication>
-#include <QLabel>
 
 #include "about_window.h"
 #include "flat_button.h"
@@ -46,10 +45,9 @@ void SecondaryWindow::View::close()
     window_.accept();
 }
 
-void SecondaryWindow::showNotice(QWidget* owner, const QString& text)
+void SecondaryWindow::showNotice(QWidget* owner)
 {
     SecondaryWindow notice(verolune::design::kNoticeWindow, owner);
-    qobject_cast<QLabel*>(notice.component("Label1"))->setText(text);
     notice.exec();
 }
 

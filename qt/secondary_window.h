@@ -18,8 +18,8 @@ public:
     SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent = nullptr);
     ~SecondaryWindow() override;
 
-    // The notice that a needed field is empty, saying text, over owner.
-    static void showNotice(QWidget* owner, const QString& text);
+    // The notice that a needed field is empty, over owner.
+    static void showNotice(QWidget* owner);
     // The about window, over owner.
     static void showAbout(QWidget* owner);
 
