@@ -60,8 +60,7 @@ private slots:
         QTest::newRow("programmed by") << "Label2" << QPoint(16, 40) << "Programado por:" << true << false;
         QTest::newRow("author") << "Label3" << QPoint(32, 56) << "Equipe Verolune" << true << true;
         QTest::newRow("date heading") << "Label4" << QPoint(16, 104) << "Data:" << true << false;
-        QTest::newRow("release date") << "Label5" << QPoint(32, 120)
-                                      << text(verolune::design::about_window::kReleaseDate) << true << true;
+        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << text(verolune::kReleaseDate) << true << true;
         QTest::newRow("contact heading") << "Label6" << QPoint(16, 72) << "E-mail:" << true << false;
     }
 
