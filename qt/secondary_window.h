@@ -15,7 +15,7 @@ class SecondaryWindow final : public QDialog {
 
 public:
     // Makes the window of that design, hidden.
-    SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent = nullptr);
+    explicit SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent = nullptr);
     ~SecondaryWindow() override;
 
     // The notice that a needed field is empty, over owner.
