@@ -2,6 +2,11 @@
 # its date (YYYY-MM-DD) on the second. Reading it makes the file a configure dependency, so that
 # after an edit the next build configures again and every text that states the release follows:
 # the about window, the manual pages, the AppStream metainfo and the package's changelog.
+#
+# A new release changes both lines. The texts keep their history by hand: the changelog's entry and
+# the metainfo's <release> that held the placeholders get the old version and date written out,
+# and a new top entry with the placeholders goes above them (packaging/changelog.in,
+# app/desktop/io.github.verolune.verolune.metainfo.xml.in).
 set(VEROLUNE_VERSION_FILE ${CMAKE_CURRENT_LIST_DIR}/../VERSION)
 cmake_path(NORMAL_PATH VEROLUNE_VERSION_FILE)
 
