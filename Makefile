@@ -179,19 +179,19 @@ windows:
 # as a user drives it, its results compared with the native converter's. Where the kernel runs
 # 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
 # under wine32 too; elsewhere the 32-bit edition is checked as a file only.
-window_tests = tests/win32/run-window-tests --exe build-windows$(2)/Verolune.exe \
+win32_window_tests = tests/win32/run-win32-window-tests --exe build-windows$(2)/Verolune.exe \
 	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1) \
 	--convert $(NATIVE_BUILD)/cli/verolune-convert
 test-windows: windows native-convert
 	ctest --preset windows
 	ctest --preset windows-x86
-	$(call window_tests,window-tests)
+	$(call win32_window_tests,window-tests)
 	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
-	    $(MAKE) --no-print-directory test-windows-engine && $(call window_tests,window-tests-x86,-x86); \
+	    $(MAKE) --no-print-directory test-windows-engine && $(call win32_window_tests,window-tests-x86,-x86); \
 	else echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; fi
 
 windows-screenshots: windows native-convert
-	$(call window_tests,screenshots) --screenshots
+	$(call win32_window_tests,screenshots) --screenshots
 
 # The engine's tests as 32-bit Windows programs under 32-bit Wine. A kernel that runs no 32-bit
 # code builds them only: make test-windows runs the same tests as 64-bit programs.

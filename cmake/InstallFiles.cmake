@@ -32,7 +32,10 @@ function(install_gzipped source destination)
     install(FILES "${copy}.gz" DESTINATION "${destination}")
 endfunction()
 
-# A manual page of section 1, in Portuguese as the programs are.
+# A manual page of section 1, in Portuguese as the programs are: <page>.in beside the calling
+# CMakeLists.txt, dated with the release (cmake/ProgramVersion.cmake), written as <page> in its
+# binary folder.
 function(install_manual_page page)
-    install_gzipped("${CMAKE_CURRENT_SOURCE_DIR}/${page}" ${CMAKE_INSTALL_MANDIR}/man1)
+    verolune_configure_release_text("${CMAKE_CURRENT_SOURCE_DIR}/${page}.in" "${CMAKE_CURRENT_BINARY_DIR}/${page}")
+    install_gzipped("${CMAKE_CURRENT_BINARY_DIR}/${page}" ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

@@ -28,7 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # in the machine-readable copyright format, and the changelog in Debian's format. The package is
 # native (no Debian revision: the project packages itself), so the changelog is changelog.gz.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
+verolune_configure_release_text(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog)
+install_gzipped(${PROJECT_BINARY_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
 
 # The folders CPack makes itself, as the installed ones.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})

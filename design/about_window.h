@@ -14,9 +14,6 @@ namespace verolune::design {
 
 namespace about_window {
 
-// Day/month/year of the version in VERSION.
-inline constexpr std::string_view kReleaseDate = "16/12/2026";
-
 inline constexpr Font kBold{.bold = true};
 inline constexpr Font kBoldItalic{.bold = true, .italic = true};
 
@@ -50,7 +47,7 @@ inline constexpr ComponentDesign kAboutComponents[] = {
     about_window::credit("Label2", {16, 40, 94, 13}, "Programado por:", about_window::kBold),
     about_window::credit("Label3", {32, 56, 146, 13}, "Equipe Verolune", about_window::kBoldItalic),
     about_window::credit("Label4", {16, 104, 32, 13}, "Data:", about_window::kBold),
-    about_window::credit("Label5", {32, 120, 75, 13}, about_window::kReleaseDate, about_window::kBoldItalic),
+    about_window::credit("Label5", {32, 120, 75, 13}, kReleaseDate, about_window::kBoldItalic),
     about_window::credit("Label6", {16, 72, 39, 13}, "E-mail:", about_window::kBold),
     about_window::credit("Label7", {32, 88, 132, 13}, "Pelo site do projeto Verolune", about_window::kBoldItalic),
     {.name = "Label8",

@@ -110,7 +110,7 @@ constexpr ComponentDesign classList(std::string_view name, int row, Handler chan
         .hint = kClassHint,
         .colour = Colour::White,
         .enabled = row == 0,
-        .tabOrder = 1 + 3 * row,
+        .tabStop = true,
         .row = row,
         .events = {.change = change, .keyPress = Handler::CB2Cla1KeyPress},
         .accessible = {.name = spoken}};
@@ -127,13 +127,13 @@ constexpr ComponentDesign numberField(std::string_view name, int row, bool bonus
         .colour = Colour::White,
         .enabled = row == 0,
         .maxLength = bonus ? kBonusMaxLength : kXpMaxLength,
-        .tabOrder = (bonus ? 3 : 2) + 3 * row,
+        .tabStop = true,
         .row = row,
         .events = {.keyPress = bonus ? Handler::Edt2Bo1KeyPress : Handler::Edt2Xp1KeyPress},
         .accessible = {.name = spoken}};
 }
 
-constexpr ComponentDesign resultField(std::string_view name, Rect rect, int tabOrder, std::string_view spoken)
+constexpr ComponentDesign resultField(std::string_view name, Rect rect, std::string_view spoken)
 {
     return {.name = name,
         .kind = Kind::Edit,
@@ -141,7 +141,7 @@ constexpr ComponentDesign resultField(std::string_view name, Rect rect, int tabO
         .rect = rect,
         .colour = Colour::White,
         .readOnly = true,
-        .tabOrder = tabOrder,
+        .tabStop = true,
         .accessible = {.name = spoken}};
 }
 
@@ -196,7 +196,7 @@ inline constexpr MainRow kMainRows[] = {
             .text = "AD&&D 2ª Edição",
             .font = {.bold = true, .colour = Colour::Black},
             .colour = Colour::White,
-            .tabOrder = 0}},
+            .tabStop = true}},
     {Component::GB3Edicao,
         {.name = "GB3Edicao",
             .kind = Kind::GroupBox,
@@ -204,7 +204,7 @@ inline constexpr MainRow kMainRows[] = {
             .text = "D&&D 3ª Edição",
             .font = main_window::kEditionFont,
             .colour = Colour::White,
-            .tabOrder = 1}},
+            .tabStop = true}},
     {Component::RG2Tipo,
         {.name = "RG2Tipo",
             .kind = Kind::RadioGroup,
@@ -213,7 +213,7 @@ inline constexpr MainRow kMainRows[] = {
             .text = "Tipo de personagem (Classe)",
             .hint = "Selecione aqui o tipo de classe de seu personagem",
             .colour = Colour::White,
-            .tabOrder = 0,
+            .tabStop = true,
             .items = main_window::kTypes,
             .itemIndex = 0,
             .columns = 3,
@@ -243,8 +243,8 @@ inline constexpr MainRow kMainRows[] = {
     {Component::Edt2Bo3, main_window::numberField("Edt2Bo3", 2, true, "Bônus em % (terciária)")},
     {Component::Label4, main_window::label("Label4", "GB3Edicao", {16, 24, 29, 13}, "Nível:", "Edt3Niv")},
     {Component::Label5, main_window::label("Label5", "GB3Edicao", {80, 24, 58, 13}, "Experiência:", "Edt3Xp")},
-    {Component::Edt3Niv, main_window::resultField("Edt3Niv", {16, 40, 49, 21}, 0, "Nível")},
-    {Component::Edt3Xp, main_window::resultField("Edt3Xp", {80, 40, 121, 21}, 1, "Experiência")},
+    {Component::Edt3Niv, main_window::resultField("Edt3Niv", {16, 40, 49, 21}, "Nível")},
+    {Component::Edt3Xp, main_window::resultField("Edt3Xp", {80, 40, 121, 21}, "Experiência")},
 };
 
 namespace main_window {

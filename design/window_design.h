@@ -130,7 +130,10 @@ struct ComponentDesign {
     bool enabled = true;
     bool readOnly = false;
     int maxLength = 0; // characters as the user sees them; 0: no limit
-    int tabOrder = -1; // among the parent's components; -1: takes no focus
+    // Whether Tab stops on it. The Tab order is the components' order in the design, among each
+    // parent's: every face takes it from the order it makes them in. A group's components are
+    // reached where the group stands.
+    bool tabStop = false;
     std::string_view focusControl; // the control a label names, which takes the focus for it
     std::string_view picture; // what an image draws
     std::span<const std::string_view> items; // a radio group's buttons

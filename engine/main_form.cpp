@@ -2,7 +2,6 @@
 
 #include "conversion_error.h"
 #include "key_stroke.h"
-#include "notice_window.h"
 #include "user_characters.h"
 #include "xp_tables.h"
 
@@ -338,7 +337,7 @@ void MainForm::setResultXp(const std::string& text)
 
 void MainForm::showNotice()
 {
-    view_.showNotice(std::string(design::kNoticeText));
+    view_.showNotice();
 }
 
 void MainForm::showLevel20Message(std::string_view text)

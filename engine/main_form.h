@@ -44,7 +44,8 @@ public:
     virtual void moveFocus(Component component) = 0;
 
     // Modal showings: each returns when the user has closed it.
-    virtual void showNotice(const std::string& text) = 0;
+    // The notice that a needed field is empty: its text is its design's (design/notice_window.h).
+    virtual void showNotice() = 0;
     virtual void showLevel20Message(const std::string& text) = 0;
     // The application's error report; the text already ends as the report words it.
     virtual void showErrorReport(const std::string& text) = 0;

@@ -1,5 +1,6 @@
 #include "UntPrincipal.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,13 +8,12 @@
 #include <concepts>
 #include <utility>
 
-#include "UntAviso.h"
-#include "UntSobre.h"
 #include "class_list.h"
 #include "flat_button.h"
 #include "help_system.h"
 #include "message_boxes.h"
 #include "number_field.h"
+#include "secondary_window.h"
 #include "typed_character.h"
 
 namespace {
@@ -170,9 +170,9 @@ void TFrmPrincipal::moveFocus(Component target)
     component(target)->setFocus();
 }
 
-void TFrmPrincipal::showNotice(const std::string& text)
+void TFrmPrincipal::showNotice()
 {
-    TFrmAviso::showModal(QString::fromStdString(text));
+    SecondaryWindow::showNotice(QApplication::activeWindow());
 }
 
 void TFrmPrincipal::showLevel20Message(const std::string& text)
@@ -188,7 +188,7 @@ void TFrmPrincipal::showErrorReport(const std::string& text)
 
 void TFrmPrincipal::showAbout()
 {
-    TFrmSobre::showModal(this);
+    SecondaryWindow::showAbout(this);
 }
 
 // Opens the help file's contents and index; whatever comes of it, the window says nothing.

@@ -47,7 +47,7 @@ private:
     void setChoice(verolune::Component list, int index) override;
     void setEnabled(verolune::Component component, bool enabled) override;
     void moveFocus(verolune::Component component) override;
-    void showNotice(const std::string& text) override;
+    void showNotice() override;
     void showLevel20Message(const std::string& text) override;
     void showErrorReport(const std::string& text) override;
     void showAbout() override;

@@ -415,16 +415,11 @@ QList<QWidget*> DesignedWindow::tabChain() const
 
 void DesignedWindow::appendTabChain(std::string_view parent, QList<QWidget*>& chain) const
 {
-    std::vector<std::size_t> stops;
     for (std::size_t index = 0; index < design_.components.size(); ++index) {
         const ComponentDesign& component = design_.components[index];
-        if (component.parent == parent && component.tabOrder >= 0) {
-            stops.push_back(index);
+        if (component.parent != parent || !component.tabStop) {
+            continue;
         }
-    }
-    std::ranges::sort(stops, {}, [this](std::size_t index) { return design_.components[index].tabOrder; });
-    for (const std::size_t index : stops) {
-        const ComponentDesign& component = design_.components[index];
         if (component.kind == Kind::GroupBox) {
             appendTabChain(component.name, chain);
         } else if (component.kind == Kind::RadioGroup) {

@@ -32,7 +32,7 @@ public:
     // A radio group's buttons, whose ids are the items' indexes.
     QButtonGroup* radioItems(std::string_view name) const;
 
-    // The focus's path with Tab: each parent's components in their tab order, a group's
+    // The focus's path with Tab: each parent's tab stops in the design's order, a group's
     // components where the group stands, a radio group's buttons in a row.
     QList<QWidget*> tabChain() const;
 

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include "about_window.h"
 #include "flat_button.h"
 #include "message_boxes.h"
+#include "notice_window.h"
 
 SecondaryWindow::SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog)
@@ -45,4 +47,16 @@ void SecondaryWindow::View::beep()
 void SecondaryWindow::View::close()
 {
     window_.accept();
+}
+
+void SecondaryWindow::showNotice(QWidget* owner)
+{
+    SecondaryWindow notice(verolune::design::kNoticeWindow, owner);
+    notice.exec();
+}
+
+void SecondaryWindow::showAbout(QWidget* owner)
+{
+    SecondaryWindow about(verolune::design::kAboutWindow, owner);
+    about.exec();
 }

@@ -1,6 +1,7 @@
-// A secondary window (the notice, the about window) built from its design and bound to its model
-// (engine/secondary_form.h): it reports its showing and the clicks on its buttons, and closes when
-// the model says so, on a cancel too. The windows' own classes add only what Qt needs.
+// The notice and about windows: each built from its design (design/notice_window.h,
+// design/about_window.h) and bound to the secondary form model (engine/secondary_form.h), which it
+// tells of its showing and of the clicks on its buttons; it closes when the model says so, on a
+// cancel too. Shown modally over their owner and freed once closed.
 #pragma once
 
 #include <QDialog>
@@ -8,12 +9,19 @@
 #include "designed_window.h"
 #include "secondary_form.h"
 
-class SecondaryWindow : public QDialog {
+class SecondaryWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SecondaryWindow)
 
 public:
+    // Makes the window of that design, hidden.
+    explicit SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent = nullptr);
     ~SecondaryWindow() override;
+
+    // The notice that a needed field is empty, over owner.
+    static void showNotice(QWidget* owner);
+    // The about window, over owner.
+    static void showAbout(QWidget* owner);
 
     // The widget of a component, by its name in the design.
     QWidget* component(std::string_view name) const { return design_.widget(name); }
@@ -24,8 +32,6 @@ public slots:
     void reject() override;
 
 protected:
-    SecondaryWindow(const verolune::design::WindowDesign& design, QWidget* parent);
-
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -277,9 +277,9 @@ void TFrmPrincipal::moveFocus(Component target)
     }
 }
 
-void TFrmPrincipal::showNotice(const std::string& text)
+void TFrmPrincipal::showNotice()
 {
-    win32::showNotice(window_, text);
+    win32::showNotice(window_);
 }
 
 void TFrmPrincipal::showLevel20Message(const std::string& text)

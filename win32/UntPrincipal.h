@@ -44,7 +44,7 @@ private:
     void setChoice(Component list, int index) override;
     void setEnabled(Component component, bool enabled) override;
     void moveFocus(Component component) override;
-    void showNotice(const std::string& text) override;
+    void showNotice() override;
     void showLevel20Message(const std::string& text) override;
     void showErrorReport(const std::string& text) override;
     void showAbout() override;

@@ -199,7 +199,7 @@ HWND DesignedWindow::make(std::size_t index)
     const ComponentDesign& component = design_.components[index];
     const int id = controlId(index);
     const DWORD child = WS_CHILD | WS_VISIBLE | WS_GROUP | (component.enabled ? 0 : WS_DISABLED);
-    const DWORD tabStop = component.tabOrder >= 0 ? WS_TABSTOP : 0;
+    const DWORD tabStop = component.tabStop ? WS_TABSTOP : 0;
     const std::wstring text = wide(design::shownText(component.text));
     const std::wstring spoken = wide(
         component.accessible.name.empty() ? design::shownText(component.text) : std::string(component.accessible.name));

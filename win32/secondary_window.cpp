@@ -113,11 +113,10 @@ void SecondaryWindow::close()
     closed_ = true;
 }
 
-void showNotice(HWND owner, const std::string& text)
+void showNotice(HWND owner)
 {
     SecondaryWindow notice(design::kNoticeWindow);
     if (notice.create(owner)) {
-        SetWindowTextW(notice.control("Label1"), wide(text).c_str());
         notice.showModal();
     }
 }

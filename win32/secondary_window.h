@@ -38,8 +38,8 @@ private:
     bool closed_ = false;
 };
 
-// The notice that a needed field is empty, saying `text`.
-void showNotice(HWND owner, const std::string& text);
+// The notice that a needed field is empty.
+void showNotice(HWND owner);
 // The about window.
 void showAbout(HWND owner);
 

@@ -56,28 +56,14 @@ TEST_P(WindowDesigns, KeepEachComponentInsideItsParent)
     }
 }
 
-TEST_P(WindowDesigns, GiveSiblingsDistinctTabStops)
+// The Tab order is the design's order, a group's components where the group stands: one in a
+// group Tab never stops on would be reached by some faces and not by others.
+TEST_P(WindowDesigns, PutTabStopsOnlyInGroupsTabStopsOn)
 {
-    std::set<std::pair<std::string_view, int>> stops;
-    for (const ComponentDesign& component : GetParam()->components) {
-        if (component.tabOrder >= 0) {
-            EXPECT_TRUE(stops.insert({component.parent, component.tabOrder}).second) << component.name;
-        }
-    }
-}
-
-// A page and a window procedure both take the focus's path from the order they create components
-// in; the tab order must be that order, among the components of one parent.
-TEST_P(WindowDesigns, TakeTheTabInCreationOrder)
-{
-    const auto components = GetParam()->components;
-    for (std::size_t first = 0; first < components.size(); ++first) {
-        for (std::size_t later = first + 1; later < components.size(); ++later) {
-            const ComponentDesign& a = components[first];
-            const ComponentDesign& b = components[later];
-            if (a.parent == b.parent && a.tabOrder >= 0 && b.tabOrder >= 0) {
-                EXPECT_LT(a.tabOrder, b.tabOrder) << b.name << " comes after " << a.name;
-            }
+    const WindowDesign& window = *GetParam();
+    for (const ComponentDesign& component : window.components) {
+        if (component.tabStop && !component.parent.empty()) {
+            EXPECT_TRUE(window.find(component.parent)->tabStop) << component.name << " in " << component.parent;
         }
     }
 }

@@ -1,6 +1,6 @@
 # Installs the build tree into PREFIX and checks that exactly the expected files land where desktops,
 # man and the shell look for them, and that the installed converter runs.
-# Run with -DBUILD_DIR -DPREFIX -DBINDIR -DDATADIR -DMANDIR -DDOCDIR -DGUI -DVERSION.
+# Run with -DBUILD_DIR -DPREFIX -DBINDIR -DDATADIR -DMANDIR -DDOCDIR -DQT -DVERSION.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -17,7 +17,7 @@ set(expected
     ${DOCDIR}/copyright
     ${DOCDIR}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
-if(GUI)
+if(QT)
     list(APPEND expected
         ${BINDIR}/verolune
         ${MANDIR}/man1/verolune.1.gz
@@ -38,7 +38,7 @@ if(NOT installed STREQUAL expected)
 endif()
 
 # A theme folder is chosen by size, so an icon in the wrong folder is drawn blurred or not found.
-if(GUI)
+if(QT)
     foreach(size IN LISTS icon_sizes)
         set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/verolune.png")
         file(READ "${icon}" header LIMIT 24 HEX)

@@ -5,13 +5,12 @@
 #include <QTest>
 #include <memory>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
-#include "UntSobre.h"
 #include "about_window.h"
 #include "flat_button.h"
 #include "main_window.h"
 #include "notice_window.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 namespace {
@@ -115,10 +114,10 @@ private slots:
             shown = std::make_unique<TFrmPrincipal>();
             design = &verolune::design::kMainWindow;
         } else if (window == QLatin1String("FrmAviso")) {
-            shown = std::make_unique<TFrmAviso>();
+            shown = std::make_unique<SecondaryWindow>(verolune::design::kNoticeWindow);
             design = &verolune::design::kNoticeWindow;
         } else {
-            shown = std::make_unique<TFrmSobre>();
+            shown = std::make_unique<SecondaryWindow>(verolune::design::kAboutWindow);
             design = &verolune::design::kAboutWindow;
         }
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown.get());
@@ -153,7 +152,7 @@ private slots:
 
     void noticeOkPlaque()
     {
-        TFrmAviso notice;
+        SecondaryWindow notice(verolune::design::kNoticeWindow);
         // Its caption is the designer's default name, never shown: a reader hears a word instead.
         QCOMPARE(spoken(&notice, QAccessible::Name), QStringLiteral("Aviso"));
         QCOMPARE(spoken(notice.component("SBOk"), QAccessible::Name), QStringLiteral("OK"));

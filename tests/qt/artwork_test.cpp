@@ -8,10 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
-#include "UntSobre.h"
+#include "about_window.h"
+#include "notice_window.h"
 #include "pictures.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 namespace {
@@ -96,9 +97,9 @@ private slots:
         if (window == QLatin1String("main")) {
             shown = std::make_unique<TFrmPrincipal>();
         } else if (window == QLatin1String("notice")) {
-            shown = std::make_unique<TFrmAviso>();
+            shown = std::make_unique<SecondaryWindow>(verolune::design::kNoticeWindow);
         } else {
-            shown = std::make_unique<TFrmSobre>();
+            shown = std::make_unique<SecondaryWindow>(verolune::design::kAboutWindow);
         }
         const auto* image = shown->findChild<QLabel*>(label);
         QVERIFY(image);

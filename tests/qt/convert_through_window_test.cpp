@@ -7,12 +7,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "flat_button.h"
 #include "main_window_driver.h"
 #include "modal_watcher.h"
+#include "notice_window.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 using verolune::Component;
@@ -65,7 +66,7 @@ ModalWatcher::Answer answerLevel20Box()
 ModalWatcher::Answer answerNotice()
 {
     return [](QWidget* modal) {
-        auto* notice = qobject_cast<TFrmAviso*>(modal);
+        auto* notice = ModalBoxes::secondaryWindow(modal, verolune::design::kNoticeWindow);
         QVERIFY(notice);
         QCOMPARE(
             qobject_cast<QLabel*>(notice->component("Label1"))->text(), QStringLiteral("Preencha todos os campos!!"));

@@ -23,14 +23,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
-#include "UntSobre.h"
+#include "about_window.h"
 #include "help_system.h"
 #include "help_window.h"
 #include "main_window_driver.h"
 #include "message_boxes.h"
 #include "modal_watcher.h"
+#include "notice_window.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 using verolune::Component;
@@ -285,7 +286,7 @@ private slots:
 
     void notice()
     {
-        TFrmAviso notice;
+        SecondaryWindow notice(verolune::design::kNoticeWindow);
         notice.show();
         QVERIFY(QTest::qWaitForWindowExposed(&notice));
         verifyReadable(&notice);
@@ -293,7 +294,7 @@ private slots:
 
     void aboutWindow()
     {
-        TFrmSobre about;
+        SecondaryWindow about(verolune::design::kAboutWindow);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         verifyReadable(&about);

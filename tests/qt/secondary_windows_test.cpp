@@ -5,12 +5,12 @@
 #include <QTest>
 #include <memory>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
-#include "UntSobre.h"
 #include "about_window.h"
 #include "flat_button.h"
 #include "modal_watcher.h"
+#include "notice_window.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 using verolune::Component;
@@ -36,9 +36,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         ModalWatcher modals;
-        QPointer<TFrmSobre> shown;
+        QPointer<SecondaryWindow> shown;
         modals.expect([&shown](QWidget* modal) {
-            shown = qobject_cast<TFrmSobre*>(modal);
+            shown = ModalBoxes::secondaryWindow(modal, verolune::design::kAboutWindow);
             QVERIFY(shown);
             QCOMPARE(shown->windowTitle(), QStringLiteral("Sobre o Verolune"));
             shown->close();
@@ -60,8 +60,7 @@ private slots:
         QTest::newRow("programmed by") << "Label2" << QPoint(16, 40) << "Programado por:" << true << false;
         QTest::newRow("author") << "Label3" << QPoint(32, 56) << "Equipe Verolune" << true << true;
         QTest::newRow("date heading") << "Label4" << QPoint(16, 104) << "Data:" << true << false;
-        QTest::newRow("release date") << "Label5" << QPoint(32, 120)
-                                      << text(verolune::design::about_window::kReleaseDate) << true << true;
+        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << text(verolune::kReleaseDate) << true << true;
         QTest::newRow("contact heading") << "Label6" << QPoint(16, 72) << "E-mail:" << true << false;
     }
 
@@ -72,7 +71,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        TFrmSobre about;
+        SecondaryWindow about(verolune::design::kAboutWindow);
         auto* label = about.findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->pos(), position);
@@ -83,7 +82,7 @@ private slots:
 
     void aboutBoxWindow()
     {
-        TFrmSobre about;
+        SecondaryWindow about(verolune::design::kAboutWindow);
         QCOMPARE(about.size(), QSize(300, 434));
         QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -119,8 +118,8 @@ private slots:
         QFETCH(bool, about);
         QFETCH(QString, way);
         QFETCH(bool, closes);
-        const std::unique_ptr<SecondaryWindow> window
-            = about ? std::unique_ptr<SecondaryWindow>(new TFrmSobre) : std::unique_ptr<SecondaryWindow>(new TFrmAviso);
+        const auto window = std::make_unique<SecondaryWindow>(
+            about ? verolune::design::kAboutWindow : verolune::design::kNoticeWindow);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         if (way == QStringLiteral("close")) {
@@ -133,7 +132,7 @@ private slots:
 
     void noticeClosesOnlyOnItsPlaque()
     {
-        TFrmAviso notice;
+        SecondaryWindow notice(verolune::design::kNoticeWindow);
         QCOMPARE(notice.size(), QSize(358, 132));
         QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(notice.component("SBOk")->geometry(), QRect(137, 77, 81, 23));

@@ -8,13 +8,14 @@
 #include <QTest>
 #include <QWindow>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
-#include "UntSobre.h"
+#include "about_window.h"
 #include "help_system.h"
 #include "help_window.h"
 #include "main_window_driver.h"
 #include "modal_watcher.h"
+#include "notice_window.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 using verolune::Component;
@@ -88,10 +89,11 @@ private slots:
     void noticeIsOwnedAndKeepsItsPlace()
     {
         modals_->expect([this](QWidget* modal) {
-            auto* notice = qobject_cast<TFrmAviso*>(modal);
+            auto* notice = ModalBoxes::secondaryWindow(modal, verolune::design::kNoticeWindow);
             QVERIFY(notice);
             verifyOwnedAndModal(notice, *window_);
-            QCOMPARE(notice->pos() - notice->screen()->geometry().topLeft(), TFrmAviso::screenOffset());
+            const verolune::design::Point offset = verolune::design::kNoticeWindow.offset;
+            QCOMPARE(notice->pos() - notice->screen()->geometry().topLeft(), QPoint(offset.left, offset.top));
             QTest::mouseClick(notice->component("SBOk"), Qt::LeftButton);
         });
         clickConvert(*window_);
@@ -125,7 +127,7 @@ private slots:
     void aboutBoxIsOwnedFixedAndCentred()
     {
         modals_->expect([this](QWidget* modal) {
-            auto* about = qobject_cast<TFrmSobre*>(modal);
+            auto* about = ModalBoxes::secondaryWindow(modal, verolune::design::kAboutWindow);
             QVERIFY(about);
             verifyOwnedAndModal(about, *window_);
             verifyCentredOnTheScreen(about);

@@ -7,9 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "UntAviso.h"
 #include "UntPrincipal.h"
-#include "UntSobre.h"
+#include "about_window.h"
+#include "notice_window.h"
+#include "secondary_window.h"
 #include "startup.h"
 
 namespace {
@@ -54,10 +55,12 @@ private slots:
         QTest::addColumn<std::function<std::unique_ptr<QWidget>()>>("make");
         QTest::newRow("main window") << QStringLiteral("FrmPrincipal")
                                      << std::function([] { return std::unique_ptr<QWidget>(new TFrmPrincipal); });
-        QTest::newRow("notice") << QStringLiteral("FrmAviso")
-                                << std::function([] { return std::unique_ptr<QWidget>(new TFrmAviso); });
-        QTest::newRow("about window") << QStringLiteral("FrmSobre")
-                                      << std::function([] { return std::unique_ptr<QWidget>(new TFrmSobre); });
+        QTest::newRow("notice") << QStringLiteral("FrmAviso") << std::function([] {
+            return std::unique_ptr<QWidget>(new SecondaryWindow(verolune::design::kNoticeWindow));
+        });
+        QTest::newRow("about window") << QStringLiteral("FrmSobre") << std::function([] {
+            return std::unique_ptr<QWidget>(new SecondaryWindow(verolune::design::kAboutWindow));
+        });
     }
 
     void paintsAsTheReference()

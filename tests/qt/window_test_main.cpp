@@ -28,7 +28,7 @@ bool addWindowTest(const char* sourceFile, WindowTestMain main)
 
 } // namespace verolune::testing
 
-// verolune_window_tests TEST [Qt Test's options and test functions]
+// verolune_qt_window_tests TEST [Qt Test's options and test functions]
 int main(int argc, char* argv[])
 {
     const auto& tests = verolune::testing::windowTests();

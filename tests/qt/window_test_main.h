@@ -1,4 +1,4 @@
-// The window tests are one program, so that Qt's headers are compiled and the program is linked
+// The Qt face's window tests are one program, so that Qt's headers are compiled and the program is linked
 // once rather than for each test. Each test class is named after its source file, and the program
 // runs the one its first argument names, as QTEST_MAIN would; ctest still runs each class as a test
 // of its own, in a process of its own.

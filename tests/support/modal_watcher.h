@@ -18,10 +18,19 @@
 #include <functional>
 #include <utility>
 
-#include "UntAviso.h"
 #include "flat_button.h"
+#include "notice_window.h"
+#include "secondary_window.h"
 
 namespace ModalBoxes {
+
+// The modal widget if it is the secondary window of that design, else null.
+inline SecondaryWindow* secondaryWindow(QWidget* modal, const verolune::design::WindowDesign& design)
+{
+    auto* window = qobject_cast<SecondaryWindow*>(modal);
+    const QString name = QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size()));
+    return window != nullptr && window->objectName() == name ? window : nullptr;
+}
 
 inline QString notice(const QString& text)
 {
@@ -41,7 +50,7 @@ inline QString errorReport(const QString& title, const QString& text)
 // What a box was, as the test compares it.
 inline QString describe(QWidget* modal)
 {
-    if (auto* aviso = qobject_cast<TFrmAviso*>(modal)) {
+    if (auto* aviso = secondaryWindow(modal, verolune::design::kNoticeWindow)) {
         return notice(qobject_cast<QLabel*>(aviso->component("Label1"))->text());
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -107,7 +116,7 @@ private:
     void closeAsUser(QWidget* modal)
     {
         seen_ << ModalBoxes::describe(modal);
-        if (auto* aviso = qobject_cast<TFrmAviso*>(modal)) {
+        if (auto* aviso = ModalBoxes::secondaryWindow(modal, verolune::design::kNoticeWindow)) {
             QTest::mouseClick(aviso->component("SBOk"), Qt::LeftButton);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok)) {
             box->button(QMessageBox::Ok)->click();

@@ -24,7 +24,6 @@ public:
     std::map<Component, std::size_t> carets; // where a cut edit left the caret
     std::vector<Component> focusMoves;
     int notices = 0;
-    std::vector<std::string> noticeTexts;
     std::vector<std::string> level20Messages;
     std::vector<std::string> errorReports;
     int abouts = 0;
@@ -71,11 +70,7 @@ public:
     void setChoice(Component list, int index) override { lists[list].choice = index; }
     void setEnabled(Component component, bool on) override { enabled[component] = on; }
     void moveFocus(Component component) override { focusMoves.push_back(component); }
-    void showNotice(const std::string& text) override
-    {
-        ++notices;
-        noticeTexts.push_back(text);
-    }
+    void showNotice() override { ++notices; }
     void showLevel20Message(const std::string& text) override { level20Messages.push_back(text); }
     void showErrorReport(const std::string& text) override { errorReports.push_back(text); }
     void showAbout() override { ++abouts; }

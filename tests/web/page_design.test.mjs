@@ -107,11 +107,10 @@ describe('the main window as designed', () => {
         });
     }
 
-    // The components that take the focus, group boxes opened, each level in its tab order.
+    // The components that take the focus, group boxes opened, each level in the design's order.
     function tabChain(parent = '') {
         return design.components
-            .filter((component) => component.parent === parent && component.tabOrder >= 0)
-            .sort((a, b) => a.tabOrder - b.tabOrder)
+            .filter((component) => component.parent === parent && component.tabStop)
             .flatMap((component) => (component.kind === 'GroupBox' ? tabChain(component.name) : [component.name]));
     }
 

@@ -129,7 +129,7 @@ val mainWindow()
         component.set("maxLength", design.maxLength);
         component.set("enabled", design.enabled);
         component.set("readOnly", design.readOnly);
-        component.set("tabOrder", design.tabOrder);
+        component.set("tabStop", design.tabStop);
         component.set("items", texts(design.items));
         component.set("itemIndex", design.itemIndex);
         val accessible = val::object();

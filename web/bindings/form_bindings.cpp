@@ -51,7 +51,7 @@ public:
         page_.call<void>("setEnabled", nameOf(component), enabled);
     }
     void moveFocus(Component component) override { page_.call<void>("moveFocus", nameOf(component)); }
-    void showNotice(const std::string& text) override { page_.call<void>("showNotice", text); }
+    void showNotice() override { page_.call<void>("showNotice"); }
     void showLevel20Message(const std::string& text) override { page_.call<void>("showLevel20Message", text); }
     void showErrorReport(const std::string& text) override { page_.call<void>("showErrorReport", text); }
     void showAbout() override { page_.call<void>("showAbout"); }

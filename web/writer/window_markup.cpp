@@ -254,7 +254,7 @@ private:
     // An element the keyboard reaches that the design takes no focus on.
     static std::string untabbed(const ComponentDesign& component)
     {
-        return component.tabOrder < 0 ? " tabindex=\"-1\"" : "";
+        return component.tabStop ? "" : " tabindex=\"-1\"";
     }
 
     void writeComponent(const ComponentDesign& component, const std::string& indent)

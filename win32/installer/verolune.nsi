@@ -1,6 +1,6 @@
 ; The Windows installer: per user, no administrator rights, in Brazilian Portuguese. The build
 ; passes what it installs and where the installer goes:
-;   makensis -DVERSION=1.0.0.1 -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DLICENCE=LICENSE
+;   makensis -DVERSION=<version> -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DLICENCE=LICENSE
 ;            -DREADME=LEIA-ME.txt -DICON=verolune.ico -DOUTFILE=Verolune-instalador.exe verolune.nsi
 Unicode true
 Target amd64-unicode

@@ -105,11 +105,9 @@ function showSecondaryWindow(dialog) {
     models.get(dialog).shown();
 }
 
-export function showNotice(text) {
+export function showNotice() {
     enqueue(() => {
-        const notice = document.getElementById('FrmAviso');
-        notice.querySelector('[data-kind="Label"]').textContent = text;
-        showSecondaryWindow(notice);
+        showSecondaryWindow(document.getElementById('FrmAviso'));
     });
 }
 
