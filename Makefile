@@ -224,7 +224,8 @@ bench-windows: windows
 # differential against the x87's long double included), both programs checked as files (the 32-bit
 # one only so: this machine may run no 32-bit code), then the main window driven under wine64 on a
 # private X server with openbox, as a user drives it (tests/win32/), each conversion's result
-# compared with the native converter's (from NATIVE_BUILD). windows-screenshots takes pictures of
+# compared with the native converter's (from NATIVE_BUILD), and read from the screen in a contrast
+# theme, every text against its ground. windows-screenshots takes pictures of
 # the main window, the notice and the about window at 100 % and 200 % into build-windows/screenshots/.
 .PHONY: test-windows windows-screenshots
 window_tests = tests/win32/run-window-tests --exe build-windows/Verolune.exe \
@@ -237,6 +238,7 @@ test-windows: windows
 	@[ -f $(NATIVE_BUILD)/CTestTestfile.cmake ] || cmake --preset $(native_preset)
 	cmake --build $(NATIVE_BUILD) --target verolune-convert --parallel $(JOBS)
 	$(call window_tests,window-tests) --convert $(NATIVE_BUILD)/cli/verolune-convert
+	$(call window_tests,contrast-tests) --contrast
 
 windows-screenshots: windows
 	$(call window_tests,screenshots) --screenshots

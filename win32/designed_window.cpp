@@ -110,14 +110,12 @@ HWND DesignedWindow::make(std::size_t index)
             annotations_.describe(radio, component);
         }
         break;
-    case Kind::Label: {
-        const DWORD layout = component.alignment == design::Alignment::Centre ? SS_CENTER
-            : component.wordWrap                                              ? SS_LEFT
-                                                                              : SS_LEFTNOWORDWRAP;
+    case Kind::Label:
+        // Drawn by the window (drawLabel): a disabled static control greys its text in the system's
+        // colour, whatever the window asks, which a contrast theme makes unreadable on the ground.
         made = CreateWindowExW(
-            0, L"STATIC", text.c_str(), child | layout | SS_NOPREFIX, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
+            0, L"STATIC", text.c_str(), child | SS_OWNERDRAW, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
         break;
-    }
     case Kind::Edit:
         readerLabel();
         // No length limit of the control's own: the form model cuts what is typed or pasted.
@@ -281,6 +279,34 @@ HBRUSH DesignedWindow::colourFor(HWND child, HDC dc)
     return ground_.brushFor(child, dc);
 }
 
+void DesignedWindow::drawLabel(const DRAWITEMSTRUCT& item) const
+{
+    const std::size_t index = indexOf(item.hwndItem);
+    if (index >= design_.components.size()) {
+        return;
+    }
+    const ComponentDesign& component = design_.components[index];
+    HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    if (component.colour == design::Colour::White) {
+        FillRect(dc, &area, whiteBrush_);
+    } else {
+        ground_.paint(item.hwndItem, dc);
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size()))));
+    HGDIOBJ former = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc,
+        IsWindowEnabled(item.hwndItem) ? colourOf(design::fontOf(design_, component).colour)
+                                       : colourRef(design::kPalette.disabledText));
+    const UINT layout = component.alignment == design::Alignment::Centre ? DT_CENTER | DT_WORDBREAK
+        : component.wordWrap                                             ? DT_LEFT | DT_WORDBREAK
+                                                                         : DT_LEFT | DT_SINGLELINE;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, layout | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, former);
+}
+
 bool DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
@@ -308,20 +334,29 @@ bool DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         }
         return false;
     case WM_SYSCOLORCHANGE:
-    case WM_THEMECHANGED:
-        // The common controls hear of new system colours from their window; the ground's frames
-        // are drawn in the system's, and everything is painted again.
-        if (message == WM_SYSCOLORCHANGE) {
-            EnumChildWindows(
-                window_,
-                [](HWND child, LPARAM) {
-                    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
-                    return TRUE;
-                },
-                0);
+        // The common controls hear of new system colours from their window, and the ground's
+        // frames, etched in the system's, are drawn again where those changed.
+        EnumChildWindows(
+            window_,
+            [](HWND child, LPARAM) {
+                SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+                return TRUE;
+            },
+            0);
+        if (fonts_ && ground_.framesOutdated()) {
+            ground_.draw(window_, design_, dpi_, *fonts_);
         }
-        layOut();
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return false;
+    case WM_THEMECHANGED:
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return false;
+    case WM_DRAWITEM:
+        if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam); item->CtlType == ODT_STATIC) {
+            drawLabel(*item);
+            result = TRUE;
+            return true;
+        }
         return false;
     case WM_DESTROY:
         // The children are still there: their annotations go before them.

@@ -63,6 +63,7 @@ private:
     HWND make(std::size_t index);
     void layOut();
     HBRUSH colourFor(HWND child, HDC dc);
+    void drawLabel(const DRAWITEMSTRUCT& item) const;
 
     const design::WindowDesign& design_;
     HWND window_ = nullptr;

@@ -29,9 +29,16 @@ Ground::~Ground()
     }
 }
 
+bool Ground::framesOutdated() const
+{
+    return etched_[0] != GetSysColor(COLOR_3DHILIGHT) || etched_[1] != GetSysColor(COLOR_3DSHADOW);
+}
+
 void Ground::draw(HWND window, const design::WindowDesign& design, UINT dpi, Fonts& fonts)
 {
     window_ = window;
+    etched_[0] = GetSysColor(COLOR_3DHILIGHT);
+    etched_[1] = GetSysColor(COLOR_3DSHADOW);
     // The pictures are laid straight into the bitmap's own pixels, and the bitmap goes once the
     // brush has its copy: every copy of the window's size adds to the memory the start takes.
     const SIZE size{scaled(design.client.width, dpi), scaled(design.client.height, dpi)};

@@ -25,6 +25,9 @@ public:
     // A brush of the ground whose pattern lines up with `child`'s corner on `dc`.
     HBRUSH brushFor(HWND child, HDC dc) const;
 
+    // Whether the system's colours the frames are etched in changed since the ground was drawn.
+    bool framesOutdated() const;
+
     // Leaves a group box's painting to the ground, which holds its frame and caption.
     void paintGroupBox(HWND groupBox) const;
 
@@ -33,6 +36,7 @@ private:
         HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR ground);
 
     HWND window_ = nullptr;
+    COLORREF etched_[2]{};
     // A brush whose pattern is the whole client area.
     HBRUSH brush_ = nullptr;
 };
