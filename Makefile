@@ -211,14 +211,16 @@ bench-web: web web-npm
 	node bench/web/page_bench.mjs
 
 # The Windows program under wine64 on a private X server: start to first paint and peak working set
-# next to an empty window built as it is (bench/windows), medians of BENCH_ROUNDS rounds. Takes the
-# 64-bit build of `make windows`.
+# next to two baselines built as it is (bench/windows): a window with the common controls 6 and a
+# line of text, which the ratios are taken against, and an empty one. Medians of BENCH_ROUNDS
+# rounds. Takes the 64-bit build of `make windows`.
 .PHONY: bench-windows
 BENCH_ROUNDS ?= 15
 bench_windows_dir = build-windows/bench/windows
 bench-windows: windows
 	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
-	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
+	    $(bench_windows_dir)/verolune-text-window.exe $(bench_windows_dir)/verolune-empty-window.exe \
+	    build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
 
 # The Windows edition tested: the engine's tests as 64-bit Windows programs under wine64 (the
 # differential against the x87's long double included), both programs checked as files (the 32-bit
