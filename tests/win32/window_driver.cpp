@@ -10,14 +10,18 @@
 //   verolune-window-driver Verolune.exe --pose          the windows held still for screenshots
 //   verolune-window-driver Verolune.exe --contrast      every text's contrast on its ground, read
 //                                                       from the screen (after a pose, for a picture)
+//   verolune-window-driver Verolune.exe --readers       what MSAA tells a screen reader of each control
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <oleacc.h>
 
 #include "about_window.h"
 #include "key_stroke.h"
@@ -762,13 +766,89 @@ void checkContrast(const std::wstring& executable)
     program.waitForExit();
 }
 
+// What a screen reader hears of each of the main window's controls through MSAA, held to the
+// design (spokenNameOf, descriptionOf). A control for which the system's accessibility answers no
+// name or no description is listed as such, not failed: Wine's oleacc takes no annotations, and
+// names a field by no label.
+void checkReaders(const std::wstring& executable)
+{
+    Session session(executable);
+    ProgramUnderTest& program = session.program;
+    program.settle();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const auto read = [](IAccessible* object, auto getter) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        std::string result;
+        if ((object->*getter)(self, &text) == S_OK && text != nullptr) {
+            result = narrow(text);
+        }
+        SysFreeString(text);
+        return result;
+    };
+    int wrong = 0;
+    std::vector<std::string> unanswered;
+    const design::WindowDesign& window = design::kMainWindow;
+    for (std::size_t index = 0; index < window.components.size(); ++index) {
+        const design::ComponentDesign& component = window.components[index];
+        if (component.kind == design::Kind::Image) {
+            continue;
+        }
+        const std::string name(component.name);
+        IAccessible* object = nullptr;
+        HWND control = program.control(program.mainWindow(), index);
+        const HRESULT found = AccessibleObjectFromWindow(
+            control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object));
+        if (found != S_OK || object == nullptr) {
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(found));
+            unanswered.push_back(name + " (no object: " + code + ")");
+            continue;
+        }
+        const std::string spoken = read(object, &IAccessible::get_accName);
+        const std::string description = read(object, &IAccessible::get_accDescription);
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role{};
+        object->get_accRole(self, &role);
+        object->Release();
+        const std::string wantName = design::spokenNameOf(component);
+        const std::string wantDescription(design::descriptionOf(component));
+        std::cout << name << ": name \"" << spoken << "\", role " << (role.vt == VT_I4 ? role.lVal : -1)
+                  << ", description \"" << description << "\"" << std::endl;
+        if (spoken.empty() && !wantName.empty()) {
+            unanswered.push_back(name + " (name)");
+        } else if (spoken != wantName && !wantName.empty()) {
+            ++wrong;
+            std::cout << "FAIL: " << name << " is called \"" << spoken << "\", not \"" << wantName << "\"" << std::endl;
+        }
+        if (description.empty() && !wantDescription.empty()) {
+            unanswered.push_back(name + " (description)");
+        } else if (description != wantDescription) {
+            ++wrong;
+            std::cout << "FAIL: " << name << " is described as \"" << description << "\", not \"" << wantDescription
+                      << "\"" << std::endl;
+        }
+    }
+    for (const std::string& what : unanswered) {
+        std::cout << "not answered by the system: " << what << std::endl;
+    }
+    CoUninitialize();
+    check(wrong == 0, std::to_string(wrong) + " names or descriptions differ from the design's");
+    program.click(program.control(Component::SBFechar));
+    program.waitForExit();
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2) {
-        std::cerr << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose | --contrast]\n";
+        std::cerr << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose | --contrast | --readers]\n";
         return 2;
     }
     const std::wstring executable = argv[1];
@@ -790,6 +870,15 @@ int wmain(int argc, wchar_t** argv)
                 return 0;
             } catch (const Failure& failure) {
                 std::cout << "FAIL: contrast: " << failure.what() << std::endl;
+                return 1;
+            }
+        }
+        if (option == L"--readers") {
+            try {
+                checkReaders(executable);
+                return 0;
+            } catch (const Failure& failure) {
+                std::cout << "FAIL: readers: " << failure.what() << std::endl;
                 return 1;
             }
         }
