@@ -21,6 +21,12 @@ using design::Kind;
 
 constexpr int kNoId = -1; // the readers' labels, which nothing looks up
 
+BOOL CALLBACK tellOfSystemColours(HWND child, LPARAM)
+{
+    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
 HMENU idOf(int id)
 {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
@@ -336,13 +342,7 @@ bool DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_SYSCOLORCHANGE:
         // The common controls hear of new system colours from their window, and the ground's
         // frames, etched in the system's, are drawn again where those changed.
-        EnumChildWindows(
-            window_,
-            [](HWND child, LPARAM) {
-                SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
-                return TRUE;
-            },
-            0);
+        EnumChildWindows(window_, tellOfSystemColours, 0);
         if (fonts_ && ground_.framesOutdated()) {
             ground_.draw(window_, design_, dpi_, *fonts_);
         }
