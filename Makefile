@@ -176,7 +176,8 @@ windows:
 	cmake --build --preset windows-x86 --parallel $(JOBS)
 
 # The engine's tests and both programs checked as files, then the main window driven under wine64
-# as a user drives it, its results compared with the native converter's. Where the kernel runs
+# as a user drives it, its results compared with the native converter's, and read from the screen
+# in a contrast theme, every text against its own ground. Where the kernel runs
 # 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
 # under wine32 too; elsewhere the 32-bit edition is checked as a file only.
 win32_window_tests = tests/win32/run-win32-window-tests --exe build-windows$(2)/Verolune.exe \
@@ -186,6 +187,7 @@ test-windows: windows native-convert
 	ctest --preset windows
 	ctest --preset windows-x86
 	$(call win32_window_tests,window-tests)
+	$(call win32_window_tests,contrast-tests) --contrast
 	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
 	    $(MAKE) --no-print-directory test-windows-engine && $(call win32_window_tests,window-tests-x86,-x86); \
 	else echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; fi
@@ -213,12 +215,15 @@ test-windows-package: windows-package
 	tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests
 
-# Start to first paint and peak working set under wine64, beside an empty window (bench/windows).
+# Start to first paint and peak working set under wine64, beside two baselines (bench/windows): a
+# window with the common controls 6 and a line of text, which the ratios are taken against, and an
+# empty one.
 BENCH_ROUNDS ?= 15
 bench_windows_dir = build-windows/bench/windows
 bench-windows: windows
 	bench/windows/run-under-wine build-windows/wine-bench $(bench_windows_dir)/verolune-bench-windows-start.exe \
-	    $(bench_windows_dir)/verolune-empty-window.exe build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
+	    $(bench_windows_dir)/verolune-text-window.exe $(bench_windows_dir)/verolune-empty-window.exe \
+	    build-windows/Verolune.exe --rounds $(BENCH_ROUNDS)
 
 # Every download of the commit, from scratch, into dist/ with SHA256SUMS; refuses uncommitted
 # changes. check-reproducible builds it twice as two builders would and requires the same bytes

@@ -41,6 +41,41 @@ Font fontOf(const WindowDesign& window, const ComponentDesign& component)
     return font;
 }
 
+std::string spokenNameOf(const ComponentDesign& component)
+{
+    if (component.accessible.hidden) {
+        return {};
+    }
+    if (!component.accessible.name.empty()) {
+        return std::string(component.accessible.name);
+    }
+    switch (component.kind) {
+    case Kind::Label:
+    case Kind::SpeedButton:
+    case Kind::GroupBox:
+    case Kind::RadioGroup:
+        return shownText(component.text);
+    case Kind::Image:
+    case Kind::Edit:
+    case Kind::ComboBox:
+        break;
+    }
+    return {};
+}
+
+std::string_view spokenNameOf(const WindowDesign& window)
+{
+    return window.spokenName.empty() ? window.caption : window.spokenName;
+}
+
+std::string_view descriptionOf(const ComponentDesign& component)
+{
+    if (component.accessible.hidden) {
+        return {};
+    }
+    return component.accessible.description.empty() ? component.hint : component.accessible.description;
+}
+
 std::string_view kindName(Kind kind)
 {
     switch (kind) {

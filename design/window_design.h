@@ -207,6 +207,15 @@ struct PictureDesign {
     Rect paper; // empty for a picture without a frame
 };
 
+// Whether a screen that shows a design pixel as `ratio` device pixels draws the pictures from their
+// twice-size files: on any screen that enlarges them. An enlarged picture blurs, while one drawn
+// smaller than it is stored keeps its edges, and decoding four times the pixels costs only where
+// the screen is scaled at all.
+constexpr bool drawsTwiceSize(double ratio)
+{
+    return ratio > 1.0;
+}
+
 // The font a component's text is drawn in, resolved: a font equal to the default in all but its
 // colour is the window's; a colour Inherited is its parent's text colour (a group's, or the
 // window's), and the window's own is WindowText. A group's caption and a radio group's items are
@@ -214,6 +223,16 @@ struct PictureDesign {
 Font fontOf(const WindowDesign& window, const ComponentDesign& component);
 // The window's own font, resolved: what its components' default fonts take.
 Font fontOf(const WindowDesign& window);
+
+// What a screen reader calls a component: the design's word for it, or else the text it shows
+// where that text names it (a label, a button, a group's caption), but never a field's content.
+// Empty for a component hidden from readers, and for a field the design gives no name.
+std::string spokenNameOf(const ComponentDesign& component);
+// What a screen reader calls a window: its spoken name, or else its caption.
+std::string_view spokenNameOf(const WindowDesign& window);
+// What a screen reader says of a component after its name: the design's words, or else its hint.
+// Empty for a component hidden from readers.
+std::string_view descriptionOf(const ComponentDesign& component);
 
 // The name of a kind, as the components' kinds are named here.
 std::string_view kindName(Kind kind);

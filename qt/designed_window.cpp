@@ -16,6 +16,7 @@
 #include "flat_button.h"
 #include "form_style.h"
 #include "number_field.h"
+#include "palette.h"
 
 namespace {
 
@@ -31,22 +32,17 @@ QRect qt(const Rect& rect)
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
+QColor qt(Rgb colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
 QColor qt(Colour colour)
 {
-    switch (colour) {
-    case Colour::White:
-        return Qt::white;
-    case Colour::Black:
-        return Qt::black;
-    case Colour::ButtonFace:
-        return FormStyle::drawnPalette().color(QPalette::Window);
-    case Colour::WindowText:
-        return FormStyle::drawnPalette().color(QPalette::WindowText);
-    case Colour::Inherited:
-    case Colour::Transparent:
-        break;
+    if (colour == Colour::Inherited || colour == Colour::Transparent) {
+        return {};
     }
-    return {};
+    return qt(rgbOf(colour));
 }
 
 QFont qt(const Font& font)
@@ -175,18 +171,11 @@ void applyHintAndSpeech(QWidget* widget, const ComponentDesign& component)
     if (component.accessible.hidden) {
         return;
     }
-    // Empty in the design: the component's own text, which Qt finds by itself, save for a group:
-    // Qt names whatever stands in a group box by the box's title, a group within a group too.
-    std::string spoken(component.accessible.name);
-    if (spoken.empty() && (component.kind == Kind::GroupBox || component.kind == Kind::RadioGroup)) {
-        spoken = shownText(component.text);
-    }
+    const std::string spoken = spokenNameOf(component);
     if (!spoken.empty()) {
         widget->setAccessibleName(qt(spoken));
     }
-    const std::string_view description
-        = component.accessible.description.empty() ? component.hint : component.accessible.description;
-    if (!description.empty()) {
+    if (const std::string_view description = descriptionOf(component); !description.empty()) {
         widget->setAccessibleDescription(qt(description));
     }
 }
@@ -308,9 +297,7 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | frameHints(design.border));
     window.setObjectName(qt(design.name));
     window.setWindowTitle(qt(design.caption));
-    if (!design.spokenName.empty()) {
-        window.setAccessibleName(qt(design.spokenName));
-    }
+    window.setAccessibleName(qt(spokenNameOf(design)));
     window.setFixedSize(design.client.width, design.client.height);
     window.setFont(qt(fontOf(design)));
     FormStyle::useDrawnColours(&window);

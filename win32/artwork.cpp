@@ -6,6 +6,7 @@
 
 #include "dpi.h"
 #include "text.h"
+#include "window_design.h"
 
 // Debian's stb_image, compiled in for the two formats the pictures come in: decoding them here
 // spares the start the imaging component and the COM libraries it brings.
@@ -100,7 +101,7 @@ Pixels artwork(std::string_view name, int width, int height, UINT dpi)
     if (width <= 0 || height <= 0) {
         return {};
     }
-    const bool twiceSize = dpi * 2 >= kDesignDpi * 3;
+    const bool twiceSize = design::drawsTwiceSize(static_cast<double>(dpi) / kDesignDpi);
     std::wstring resourceName = wide(name);
     Pixels stored = decode(twiceSize ? resourceName + L"_2x" : resourceName);
     if (stored.data.empty() && twiceSize) {

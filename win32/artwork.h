@@ -20,7 +20,7 @@ struct Pixels {
 };
 
 // The picture drawn at `width` x `height` device pixels on a screen of `dpi`: from the twice-size
-// drawing from 150 % up, else from the drawing at its own size.
+// drawing where the design says (design::drawsTwiceSize), else from the drawing at its own size.
 Pixels artwork(std::string_view name, int width, int height, UINT dpi);
 
 // Lays `picture` over the rows of `target`, `targetWidth` pixels each, at `left`, `top`, its

@@ -1,15 +1,15 @@
 #include "designed_window.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include <commctrl.h>
 
+#include "colours.h"
 #include "control_ids.h"
 #include "dpi.h"
-#include "error_report.h"
 #include "flat_button.h"
+#include "layout.h"
 #include "text.h"
 
 namespace verolune::win32 {
@@ -21,105 +21,10 @@ using design::Kind;
 
 constexpr int kNoId = -1; // the readers' labels, which nothing looks up
 
-COLORREF colourOf(design::Colour colour)
+BOOL CALLBACK tellOfSystemColours(HWND child, LPARAM)
 {
-    switch (colour) {
-    case design::Colour::White:
-        return RGB(255, 255, 255);
-    case design::Colour::Black:
-        return RGB(0, 0, 0);
-    case design::Colour::ButtonFace:
-        return GetSysColor(COLOR_BTNFACE);
-    case design::Colour::Inherited:
-    case design::Colour::WindowText:
-    case design::Colour::Transparent:
-        break;
-    }
-    return GetSysColor(COLOR_WINDOWTEXT);
-}
-
-int CALLBACK noteFontType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found)
-{
-    *reinterpret_cast<DWORD*>(found) = type | 0x8000; // any type, and that the face exists
-    return 0;
-}
-
-// The kind of font a face is on this system: 0 when it has none of that name.
-DWORD faceType(const wchar_t* face)
-{
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-    DWORD found = 0;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, noteFontType, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-// The face of the design's sans serif at a DPI. "MS Sans Serif" is a bitmap font on Windows, drawn
-// at the design's 96 dpi only: at other sizes its outline twin "Microsoft Sans Serif" takes over,
-// and where neither exists, the face of the system's dialogs.
-std::wstring sansFace(UINT dpi)
-{
-    const DWORD classic = faceType(L"MS Sans Serif");
-    if (classic != 0 && ((classic & TRUETYPE_FONTTYPE) != 0 || dpi == kDesignDpi)) {
-        return L"MS Sans Serif";
-    }
-    if (faceType(L"Microsoft Sans Serif") != 0) {
-        return L"Microsoft Sans Serif";
-    }
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        return metrics.lfMessageFont.lfFaceName;
-    }
-    return L"MS Shell Dlg 2";
-}
-
-std::wstring serifFace()
-{
-    return faceType(L"Times New Roman") != 0 ? L"Times New Roman" : L"";
-}
-
-// Group boxes show the window's ground, drawn by the window with their frames and captions.
-LRESULT CALLBACK paintedByWindow(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR owner)
-{
-    return guarded(GetAncestor(child, GA_ROOT), LRESULT{0}, [&]() -> LRESULT {
-        switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(child, &paint);
-            reinterpret_cast<const DesignedWindow*>(owner)->paintGround(child, dc);
-            EndPaint(child, &paint);
-            return 0;
-        }
-        case WM_PRINTCLIENT:
-            reinterpret_cast<const DesignedWindow*>(owner)->paintGround(child, reinterpret_cast<HDC>(wParam));
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(child, paintedByWindow, id);
-            return DefSubclassProc(child, message, wParam, lParam);
-        default:
-            return DefSubclassProc(child, message, wParam, lParam);
-        }
-    });
-}
-
-// A reader asking a window what it is brings the annotations along.
-LRESULT CALLBACK askedByReader(
-    HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR annotations)
-{
-    return guarded(GetAncestor(child, GA_ROOT), LRESULT{0}, [&] {
-        if (message == WM_GETOBJECT) {
-            reinterpret_cast<ReaderAnnotations*>(annotations)->serve();
-        } else if (message == WM_NCDESTROY) {
-            RemoveWindowSubclass(child, askedByReader, id);
-        }
-        return DefSubclassProc(child, message, wParam, lParam);
-    });
+    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
 }
 
 HMENU idOf(int id)
@@ -129,32 +34,13 @@ HMENU idOf(int id)
 
 } // namespace
 
-struct DesignedWindow::FontCache {
-    std::wstring sans;
-    std::wstring serif;
-    std::vector<std::pair<design::Font, HFONT>> fonts;
-
-    ~FontCache() { clear(); }
-    void clear()
-    {
-        for (const auto& [font, handle] : fonts) {
-            DeleteObject(handle);
-        }
-        fonts.clear();
-    }
-};
-
 DesignedWindow::DesignedWindow(const design::WindowDesign& design)
     : design_(design)
-    , fonts_(std::make_unique<FontCache>())
 {
 }
 
 DesignedWindow::~DesignedWindow()
 {
-    if (groundBrush_) {
-        DeleteObject(groundBrush_);
-    }
     if (whiteBrush_) {
         DeleteObject(whiteBrush_);
     }
@@ -169,13 +55,9 @@ void DesignedWindow::create(HWND window)
 {
     window_ = window;
     dpi_ = dpiOf(window);
-    annotations_ = std::make_unique<ReaderAnnotations>();
-    if (!design_.spokenName.empty()) {
-        annotations_->setName(window, wide(design_.spokenName));
-    }
-    whiteBrush_ = CreateSolidBrush(RGB(255, 255, 255));
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
+    hints_.attach(window, dpi_);
+    annotations_.setName(window, wide(design::spokenNameOf(design_)));
+    whiteBrush_ = CreateSolidBrush(colourRef(design::kPalette.white));
     controls_.assign(design_.components.size(), nullptr);
     radioItems_.assign(design_.components.size(), {});
     for (std::size_t index = 0; index < design_.components.size(); ++index) {
@@ -190,7 +72,7 @@ void DesignedWindow::create(HWND window)
     }
     layOut();
     if (ReaderAnnotations::readerRunning()) {
-        annotations_->serve();
+        annotations_.serve();
     }
 }
 
@@ -201,8 +83,7 @@ HWND DesignedWindow::make(std::size_t index)
     const DWORD child = WS_CHILD | WS_VISIBLE | WS_GROUP | (component.enabled ? 0 : WS_DISABLED);
     const DWORD tabStop = component.tabStop ? WS_TABSTOP : 0;
     const std::wstring text = wide(design::shownText(component.text));
-    const std::wstring spoken = wide(
-        component.accessible.name.empty() ? design::shownText(component.text) : std::string(component.accessible.name));
+    const std::wstring spoken = wide(design::spokenNameOf(component));
     // Readers name an edit or a list by the label just before it among its siblings: a hidden one
     // with the design's name, as the visible labels stand in a row above the three fields.
     const auto readerLabel = [&] {
@@ -215,13 +96,13 @@ HWND DesignedWindow::make(std::size_t index)
         return nullptr; // part of the window's ground
     case Kind::SpeedButton:
         made = FlatButton::create(window_, id, spoken, text, component.cursor == design::Cursor::HandPoint,
-            colourOf(fontOf(component).colour), *this);
+            colourOf(design::fontOf(design_, component).colour), *this);
         break;
     case Kind::GroupBox:
     case Kind::RadioGroup:
         made = CreateWindowExW(0, L"BUTTON", wide(component.text).c_str(), child | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
             0, 0, window_, idOf(id), nullptr, nullptr);
-        SetWindowSubclass(made, paintedByWindow, 0, reinterpret_cast<DWORD_PTR>(this));
+        ground_.paintGroupBox(made);
         for (std::size_t item = 0; item < component.items.size(); ++item) {
             const DWORD first = item == 0 ? WS_GROUP | tabStop : 0;
             HWND radio = CreateWindowExW(0, L"BUTTON", wide(component.items[item]).c_str(),
@@ -231,18 +112,16 @@ HWND DesignedWindow::make(std::size_t index)
                 SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
             }
             radioItems_[index].push_back(radio);
-            addHint(radio, component.hint);
-            annotate(radio, component);
+            hints_.add(radio, component.hint);
+            annotations_.describe(radio, component);
         }
         break;
-    case Kind::Label: {
-        const DWORD layout = component.alignment == design::Alignment::Centre ? SS_CENTER
-            : component.wordWrap                                              ? SS_LEFT
-                                                                              : SS_LEFTNOWORDWRAP;
+    case Kind::Label:
+        // Drawn by the window (drawLabel): a disabled static control greys its text in the system's
+        // colour, whatever the window asks, which a contrast theme makes unreadable on the ground.
         made = CreateWindowExW(
-            0, L"STATIC", text.c_str(), child | layout | SS_NOPREFIX, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
+            0, L"STATIC", text.c_str(), child | SS_OWNERDRAW, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
         break;
-    }
     case Kind::Edit:
         readerLabel();
         // No length limit of the control's own: the form model cuts what is typed or pasted.
@@ -257,39 +136,14 @@ HWND DesignedWindow::make(std::size_t index)
         SendMessageW(made, CB_SETMINVISIBLE, static_cast<WPARAM>(component.dropDownCount), 0);
         break;
     }
-    addHint(made, component.hint);
-    annotate(made, component);
+    hints_.add(made, component.hint);
+    if (made) {
+        annotations_.describe(made, component);
+    }
     if (component.kind == Kind::SpeedButton && made) {
-        annotations_->setPushButton(made);
-        SetWindowSubclass(made, askedByReader, 0, reinterpret_cast<DWORD_PTR>(annotations_.get()));
+        annotations_.setPushButton(made);
     }
     return made;
-}
-
-// A reader takes the hint for the description, unless the design words it otherwise.
-void DesignedWindow::annotate(HWND child, const ComponentDesign& component)
-{
-    const std::string_view description
-        = component.accessible.description.empty() ? component.hint : component.accessible.description;
-    if (child && !description.empty()) {
-        annotations_->setDescription(child, wide(description));
-        SetWindowSubclass(child, askedByReader, 0, reinterpret_cast<DWORD_PTR>(annotations_.get()));
-    }
-}
-
-void DesignedWindow::addHint(HWND child, std::string_view hint)
-{
-    if (!tooltip_ || !child || hint.empty()) {
-        return;
-    }
-    hints_.push_back(wide(hint));
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(child);
-    tool.lpszText = hints_.back().data();
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void DesignedWindow::setDpi(UINT dpi)
@@ -303,58 +157,11 @@ SIZE DesignedWindow::clientSize() const
     return {scaled(design_.client.width, dpi_), scaled(design_.client.height, dpi_)};
 }
 
-design::Font DesignedWindow::fontOf(const ComponentDesign& component) const
-{
-    return design::fontOf(design_, component);
-}
-
-HFONT DesignedWindow::font(const design::Font& wanted) const
-{
-    for (const auto& [font, handle] : fonts_->fonts) {
-        if (font.face == wanted.face && font.height == wanted.height && font.bold == wanted.bold
-            && font.italic == wanted.italic && font.underline == wanted.underline) {
-            return handle;
-        }
-    }
-    const std::wstring& face = wanted.face == design::Typeface::Serif ? fonts_->serif : fonts_->sans;
-    HFONT made = CreateFontW(-scaled(wanted.height, dpi_), 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, wanted.italic,
-        wanted.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        (wanted.face == design::Typeface::Serif ? FF_ROMAN : FF_SWISS) | VARIABLE_PITCH, face.c_str());
-    fonts_->fonts.emplace_back(wanted, made);
-    return made;
-}
-
-design::Rect DesignedWindow::designRectOf(const ComponentDesign& component) const
-{
-    design::Rect rect = component.rect;
-    for (std::string_view parent = component.parent; !parent.empty();) {
-        const ComponentDesign* holder = design_.find(parent);
-        if (!holder) {
-            break;
-        }
-        rect.left += holder->rect.left;
-        rect.top += holder->rect.top;
-        parent = holder->parent;
-    }
-    return rect;
-}
-
-RECT DesignedWindow::placeOf(const ComponentDesign& component) const
-{
-    const design::Rect rect = designRectOf(component);
-    const int left = scaled(rect.left, dpi_);
-    const int top = scaled(rect.top, dpi_);
-    return {left, top, scaled(rect.left + rect.width, dpi_), scaled(rect.top + rect.height, dpi_)};
-}
-
 void DesignedWindow::layOut()
 {
     // The former fonts go once every control has its new one.
-    FontCache former;
-    std::swap(former.fonts, fonts_->fonts);
-    fonts_->sans = sansFace(dpi_);
-    fonts_->serif = serifFace();
-    drawGround();
+    auto fonts = std::make_unique<Fonts>(dpi_);
+    ground_.draw(window_, design_, dpi_, *fonts);
     HDC screen = GetDC(window_);
     for (std::size_t index = 0; index < design_.components.size(); ++index) {
         const ComponentDesign& component = design_.components[index];
@@ -362,8 +169,8 @@ void DesignedWindow::layOut()
         if (!child) {
             continue;
         }
-        HFONT shown = font(fontOf(component));
-        RECT place = placeOf(component);
+        HFONT shown = fonts->font(design::fontOf(design_, component));
+        RECT place = placeOf(design_, component, dpi_);
         if (component.kind == Kind::Label && component.autoSize) {
             // As wide as its text, never narrower than designed.
             const std::wstring text = wide(design::shownText(component.text));
@@ -391,107 +198,23 @@ void DesignedWindow::layOut()
         }
         MoveWindow(child, place.left, place.top, place.right - place.left, height, TRUE);
         for (std::size_t item = 0; item < radioItems_[index].size(); ++item) {
-            const design::Rect group = designRectOf(component);
+            const design::Rect group = windowRectOf(design_, component);
             const design::Rect inside = design::radioItemRect(component, item);
             HWND radio = radioItems_[index][item];
-            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(font(design_.font)), FALSE);
+            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->font(design_.font)), FALSE);
             MoveWindow(radio, scaled(group.left + inside.left, dpi_), scaled(group.top + inside.top, dpi_),
                 scaled(inside.width, dpi_), scaled(inside.height, dpi_), TRUE);
         }
     }
     ReleaseDC(window_, screen);
-    if (tooltip_) {
-        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scaled(400, dpi_));
-    }
+    fonts_ = std::move(fonts);
+    hints_.setDpi(dpi_);
     InvalidateRect(window_, nullptr, TRUE);
-}
-
-void DesignedWindow::drawGround()
-{
-    // The pictures are laid straight into the bitmap's own pixels, and the bitmap goes once the
-    // brush has its copy: every copy of the window's size adds to the memory the start takes.
-    const SIZE size = clientSize();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP ground = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!ground) {
-        return;
-    }
-    const std::span pixels(static_cast<std::uint32_t*>(bits), std::size_t(size.cx) * size.cy);
-    const COLORREF colour = colourOf(design_.colour);
-    std::ranges::fill(pixels, 0xff000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour));
-    for (const ComponentDesign& component : design_.components) {
-        if (component.kind == Kind::Image) {
-            const RECT place = placeOf(component);
-            const Pixels picture = artwork(component.picture, place.right - place.left, place.bottom - place.top, dpi_);
-            drawOver(pixels, size.cx, picture, place.left, place.top);
-        }
-    }
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ former = SelectObject(dc, ground);
-    // The group boxes: their colour, an etched frame from half their caption's height down, and
-    // the caption on the group's colour, as the classic group box draws itself.
-    for (const ComponentDesign& component : design_.components) {
-        if (component.kind != Kind::GroupBox && component.kind != Kind::RadioGroup) {
-            continue;
-        }
-        RECT place = placeOf(component);
-        if (component.colour != design::Colour::Transparent) {
-            HBRUSH fill = CreateSolidBrush(colourOf(component.colour));
-            FillRect(dc, &place, fill);
-            DeleteObject(fill);
-        }
-        const design::Font captionFont = fontOf(component);
-        HGDIOBJ formerFont = SelectObject(dc, font(captionFont));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        RECT frame = place;
-        frame.top += metrics.tmHeight / 2 - 1;
-        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-        const std::wstring caption = wide(design::shownText(component.text));
-        if (!caption.empty()) {
-            SetBkMode(dc, OPAQUE);
-            SetBkColor(dc, colourOf(component.colour));
-            SetTextColor(dc, colourOf(captionFont.colour));
-            RECT text{place.left + scaled(8, dpi_), place.top, place.right, place.top + metrics.tmHeight};
-            DrawTextW(
-                dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-        }
-        SelectObject(dc, formerFont);
-    }
-    SelectObject(dc, former);
-    DeleteDC(dc);
-    if (groundBrush_) {
-        DeleteObject(groundBrush_);
-    }
-    groundBrush_ = CreatePatternBrush(ground);
-    DeleteObject(ground);
 }
 
 void DesignedWindow::paintGround(HWND child, HDC dc) const
 {
-    if (!groundBrush_) {
-        return;
-    }
-    RECT area{};
-    GetClientRect(child, &area);
-    POINT at{0, 0};
-    if (child != window_) {
-        MapWindowPoints(child, window_, &at, 1);
-    }
-    // The brush's pattern starts at the window's corner; its origin is in device units.
-    POINT origin{0, 0};
-    LPtoDP(dc, &origin, 1);
-    POINT former{};
-    SetBrushOrgEx(dc, origin.x - at.x, origin.y - at.y, &former);
-    FillRect(dc, &area, groundBrush_);
-    SetBrushOrgEx(dc, former.x, former.y, nullptr);
+    ground_.paint(child, dc);
 }
 
 HWND DesignedWindow::control(std::string_view name) const
@@ -533,6 +256,8 @@ int DesignedWindow::radioItemOf(HWND child) const
     return -1;
 }
 
+// Every text in the design's palette, on the design's ground: the system's colours would put a
+// contrast theme's white text on the painted white.
 HBRUSH DesignedWindow::colourFor(HWND child, HDC dc)
 {
     const std::size_t index = indexOf(child);
@@ -540,25 +265,52 @@ HBRUSH DesignedWindow::colourFor(HWND child, HDC dc)
         return nullptr;
     }
     const ComponentDesign& component = design_.components[index];
-    if (component.kind == Kind::Edit) {
-        if (!IsWindowEnabled(child)) {
-            return nullptr; // greyed as the system greys a disabled field
+    const bool enabled = IsWindowEnabled(child) != FALSE;
+    if (component.kind == Kind::Edit || component.kind == Kind::ComboBox) {
+        if (!enabled || component.colour != design::Colour::White) {
+            return nullptr; // the system's: greyed as the system greys a disabled field
         }
         // A read-only field keeps its design's white, as the classic one does.
-        SetBkColor(dc, RGB(255, 255, 255));
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, colourRef(design::kPalette.white));
+        SetTextColor(dc, colourRef(design::kPalette.windowText));
         return whiteBrush_;
     }
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, IsWindowEnabled(child) ? colourOf(fontOf(component).colour) : GetSysColor(COLOR_GRAYTEXT));
+    SetTextColor(
+        dc, enabled ? colourOf(design::fontOf(design_, component).colour) : colourRef(design::kPalette.disabledText));
     if (component.kind == Kind::Label && component.colour == design::Colour::White) {
-        SetBkColor(dc, RGB(255, 255, 255));
+        SetBkColor(dc, colourRef(design::kPalette.white));
         return whiteBrush_;
     }
-    POINT at{0, 0};
-    MapWindowPoints(child, window_, &at, 1);
-    SetBrushOrgEx(dc, -at.x, -at.y, nullptr);
-    return groundBrush_;
+    return ground_.brushFor(child, dc);
+}
+
+void DesignedWindow::drawLabel(const DRAWITEMSTRUCT& item) const
+{
+    const std::size_t index = indexOf(item.hwndItem);
+    if (index >= design_.components.size()) {
+        return;
+    }
+    const ComponentDesign& component = design_.components[index];
+    HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    if (component.colour == design::Colour::White) {
+        FillRect(dc, &area, whiteBrush_);
+    } else {
+        ground_.paint(item.hwndItem, dc);
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size()))));
+    HGDIOBJ former = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc,
+        IsWindowEnabled(item.hwndItem) ? colourOf(design::fontOf(design_, component).colour)
+                                       : colourRef(design::kPalette.disabledText));
+    const UINT layout = component.alignment == design::Alignment::Centre ? DT_CENTER | DT_WORDBREAK
+        : component.wordWrap                                             ? DT_LEFT | DT_WORDBREAK
+                                                                         : DT_LEFT | DT_SINGLELINE;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, layout | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, former);
 }
 
 bool DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -567,36 +319,53 @@ bool DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window_, &paint);
-        paintGround(window_, dc);
+        ground_.paint(window_, dc);
         EndPaint(window_, &paint);
         result = 0;
         return true;
     }
     case WM_PRINTCLIENT:
-        paintGround(window_, reinterpret_cast<HDC>(wParam));
+        ground_.paint(window_, reinterpret_cast<HDC>(wParam));
         result = 0;
         return true;
     case WM_ERASEBKGND:
         result = 1;
         return true;
-    case WM_GETOBJECT:
-        if (annotations_) {
-            annotations_->serve();
-        }
+    case WM_MOUSEMOVE:
+        hints_.mouseArrived();
         return false;
     case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETSCREENREADER && annotations_ && ReaderAnnotations::readerRunning()) {
-            annotations_->serve();
+        if (wParam == SPI_SETSCREENREADER && ReaderAnnotations::readerRunning()) {
+            annotations_.serve();
+        }
+        return false;
+    case WM_SYSCOLORCHANGE:
+        // The common controls hear of new system colours from their window, and the ground's
+        // frames, etched in the system's, are drawn again where those changed.
+        EnumChildWindows(window_, tellOfSystemColours, 0);
+        if (fonts_ && ground_.framesOutdated()) {
+            ground_.draw(window_, design_, dpi_, *fonts_);
+        }
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return false;
+    case WM_THEMECHANGED:
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return false;
+    case WM_DRAWITEM:
+        if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam); item->CtlType == ODT_STATIC) {
+            drawLabel(*item);
+            result = TRUE;
+            return true;
         }
         return false;
     case WM_DESTROY:
         // The children are still there: their annotations go before them.
-        if (annotations_) {
-            annotations_->clear();
-        }
+        annotations_.clear();
         return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
         if (HBRUSH brush = colourFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
             result = reinterpret_cast<LRESULT>(brush);
             return true;

@@ -2,13 +2,12 @@
 // that has one, numbered as control_ids.h says and created in the design's order, which is the tab
 // order; fonts, places and pictures at the window's DPI, laid out again when the DPI changes.
 //
-// The window draws what has no child window of its own into one picture of its ground: its
-// colour, the artwork, the group boxes' grounds, frames and captions. Every child window that
-// shows the ground (labels, radio buttons, group boxes, flat buttons) paints that picture under
-// itself, so nothing is transparent to the system and nothing flickers.
+// What has no child window of its own is drawn into the window's ground (ground.h); fonts come
+// from fonts.h, hints from hints.h, what readers hear from reader_annotations.h, colours from the
+// design's palette (colours.h). Here: the child windows, their layout and the messages that tie
+// them together.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +15,9 @@
 
 #include <windows.h>
 
-#include "artwork.h"
+#include "fonts.h"
+#include "ground.h"
+#include "hints.h"
 #include "reader_annotations.h"
 #include "window_design.h"
 
@@ -51,37 +52,28 @@ public:
     // The item of a radio button in its group, or -1.
     int radioItemOf(HWND child) const;
 
-    // The window's share of messages: painting, colours, the DPI. True when handled.
+    // The window's share of messages: painting, colours, the system's colours changing, the DPI.
+    // True when handled.
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     // Paints the window's ground under `child`, as if the child were not there.
     void paintGround(HWND child, HDC dc) const;
 
 private:
-    struct FontCache;
-
     HWND make(std::size_t index);
     void layOut();
-    void drawGround();
-    HFONT font(const design::Font& font) const;
-    design::Font fontOf(const design::ComponentDesign& component) const;
-    RECT placeOf(const design::ComponentDesign& component) const;
-    design::Rect designRectOf(const design::ComponentDesign& component) const;
-    void addHint(HWND child, std::string_view hint);
-    void annotate(HWND child, const design::ComponentDesign& component);
     HBRUSH colourFor(HWND child, HDC dc);
+    void drawLabel(const DRAWITEMSTRUCT& item) const;
 
     const design::WindowDesign& design_;
     HWND window_ = nullptr;
-    HWND tooltip_ = nullptr;
     UINT dpi_ = 96;
     std::vector<HWND> controls_;
     std::vector<std::vector<HWND>> radioItems_;
-    std::deque<std::wstring> hints_; // where the tooltips' texts stay put as more are added
-    std::unique_ptr<FontCache> fonts_;
-    std::unique_ptr<ReaderAnnotations> annotations_;
-    // The ground: a brush whose pattern is the whole client area.
-    HBRUSH groundBrush_ = nullptr;
+    std::unique_ptr<Fonts> fonts_;
+    Ground ground_;
+    Hints hints_;
+    ReaderAnnotations annotations_;
     HBRUSH whiteBrush_ = nullptr;
 };
 

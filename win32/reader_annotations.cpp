@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <utility>
+
+#include <commctrl.h>
 // The annotation service's identifiers are defined here, once.
 #include <initguid.h>
 // After initguid.h, whose definitions it takes.
 #include <oleacc.h>
+
+#include "error_report.h"
+#include "text.h"
 
 namespace verolune::win32 {
 
@@ -52,8 +57,30 @@ void ReaderAnnotations::setPushButton(HWND window)
     }
 }
 
+void ReaderAnnotations::describe(HWND window, const design::ComponentDesign& component, bool withName)
+{
+    if (withName) {
+        setName(window, wide(design::spokenNameOf(component)));
+    }
+    setDescription(window, wide(design::descriptionOf(component)));
+}
+
+LRESULT CALLBACK ReaderAnnotations::askedByReader(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR annotations)
+{
+    return guarded(GetAncestor(window, GA_ROOT), LRESULT{0}, [&] {
+        if (message == WM_GETOBJECT) {
+            reinterpret_cast<ReaderAnnotations*>(annotations)->serve();
+        } else if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, askedByReader, id);
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    });
+}
+
 void ReaderAnnotations::add(Annotation annotation)
 {
+    SetWindowSubclass(annotation.window, askedByReader, 0, reinterpret_cast<DWORD_PTR>(this));
     annotations_.push_back(std::move(annotation));
     if (served_) {
         apply(annotations_.back());
@@ -102,14 +129,15 @@ void ReaderAnnotations::apply(const Annotation& annotation) const
 
 void ReaderAnnotations::clear()
 {
-    if (services_) {
-        const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE};
-        std::vector<HWND> cleared;
-        for (const Annotation& annotation : annotations_) {
-            if (std::ranges::find(cleared, annotation.window) != cleared.end()) {
-                continue;
-            }
-            cleared.push_back(annotation.window);
+    const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE};
+    std::vector<HWND> cleared;
+    for (const Annotation& annotation : annotations_) {
+        if (std::ranges::find(cleared, annotation.window) != cleared.end()) {
+            continue;
+        }
+        cleared.push_back(annotation.window);
+        RemoveWindowSubclass(annotation.window, askedByReader, 0);
+        if (services_) {
             services_->ClearHwndProps(
                 annotation.window, kClient, kSelf, properties, static_cast<int>(std::size(properties)));
             services_->ClearHwndProps(annotation.window, static_cast<DWORD>(OBJID_WINDOW), kSelf, properties, 1);

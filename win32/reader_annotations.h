@@ -6,7 +6,8 @@
 //
 // The service is loaded only once a reader is there: the annotations are kept until a reader asks
 // one of the annotated windows what it is (WM_GETOBJECT), or the system says one runs, and handed
-// over then. A start with no reader loads none of it.
+// over then. A start with no reader loads none of it. A component's name and description are the
+// design's (spokenNameOf, descriptionOf).
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <windows.h>
+
+#include "window_design.h"
 
 struct IAccPropServices;
 
@@ -30,6 +33,9 @@ public:
     void setDescription(HWND window, std::wstring_view description);
     // A push button, whatever its window class.
     void setPushButton(HWND window);
+    // What the design says of a component shown by `window`: its description; its name too where
+    // `withName`, for a window whose own text does not name it.
+    void describe(HWND window, const design::ComponentDesign& component, bool withName = false);
     // Hands every annotation to the service, loading it the first time.
     void serve();
     // Whether the system says a screen reader runs.
@@ -45,6 +51,9 @@ private:
         std::wstring text;
     };
 
+    // The annotated windows bring the annotations along when a reader asks one what it is.
+    static LRESULT CALLBACK askedByReader(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR annotations);
     void add(Annotation annotation);
     void apply(const Annotation& annotation) const;
 

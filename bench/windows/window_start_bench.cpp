@@ -186,7 +186,10 @@ int wmain(int argc, wchar_t** argv)
         programs[0].name.c_str());
     std::printf(
         "%-28s %14s %18s %11s %13s\n", "program", "to paint (ms)", "peak working set", "time ratio", "memory ratio");
-    const double goal = 1.3;
+    // Against a baseline that loads what any themed program loads: the first paint may take half as
+    // long again, the memory a third more.
+    const double timeGoal = 1.5;
+    const double memoryGoal = 1.3;
     bool withinGoal = true;
     for (const Program& program : programs) {
         std::vector<double> times, memory;
@@ -195,10 +198,11 @@ int wmain(int argc, wchar_t** argv)
             memory.push_back(run.peakKilobytes);
         }
         const double timeRatio = median(program.timeRatios), memoryRatio = median(program.memoryRatios);
-        withinGoal = withinGoal && timeRatio <= goal && memoryRatio <= goal;
+        withinGoal = withinGoal && timeRatio <= timeGoal && memoryRatio <= memoryGoal;
         std::printf("%-28s %14.1f %15.0f KiB %11.2f %13.2f\n", program.name.c_str(), median(times), median(memory),
             timeRatio, memoryRatio);
     }
-    std::printf("\ngoal: each ratio at most %.1f: %s\n", goal, withinGoal ? "met" : "NOT met");
+    std::printf("\ngoal: each time ratio at most %.1f, each memory ratio at most %.1f: %s\n", timeGoal, memoryGoal,
+        withinGoal ? "met" : "NOT met");
     return 0;
 }

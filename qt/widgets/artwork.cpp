@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "art/stored_picture.h"
+#include "window_design.h"
 
 // A static library's resources stay out of the program unless asked for. The twice-size drawings
 // are a resource of their own, registered only where a screen needs them. Outside any namespace,
@@ -50,7 +51,7 @@ QPixmap artwork(const QString& name)
     static const bool registered = (registerArt(), true);
     Q_UNUSED(registered);
 
-    if (!qApp || qApp->devicePixelRatio() <= 1.0) {
+    if (!qApp || !verolune::design::drawsTwiceSize(qApp->devicePixelRatio())) {
         return storedPicture(QStringLiteral(":/art/%1.pixels").arg(name));
     }
     static const bool twiceSizeRegistered = (registerTwiceSizeArt(), true);

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "palette.h"
+
 namespace FormStyle {
 
 namespace {
@@ -31,10 +33,14 @@ QFont serif(int pixelHeight)
 
 QPalette drawnPalette()
 {
-    const QColor face(240, 240, 240);
+    using verolune::design::kPalette;
+    const auto qt = [](verolune::design::Rgb colour) { return QColor(colour.red, colour.green, colour.blue); };
+    const QColor face = qt(kPalette.buttonFace);
+    const QColor text = qt(kPalette.windowText);
+    const QColor white = qt(kPalette.white);
     const QColor shadow(160, 160, 160);
-    const QColor grayText(109, 109, 109);
-    QPalette palette(Qt::black, face, Qt::white, shadow, shadow, Qt::black, Qt::white, Qt::white, face);
+    const QColor grayText = qt(kPalette.disabledText);
+    QPalette palette(text, face, white, shadow, shadow, text, white, white, face);
     palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
     palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
     palette.setColor(QPalette::Highlight, QColor(0, 120, 215));

@@ -173,6 +173,69 @@ TEST(FontOfWindow, GivesTheWindowsTextColourWhereItsFontNamesNone)
     EXPECT_EQ(fontOf(white), (Font{.colour = Colour::White}));
 }
 
+// What a screen reader hears of a component, as every face tells it.
+struct SpeechCase {
+    const char* meaning;
+    ComponentDesign component;
+    std::string_view name;
+    std::string_view description;
+};
+
+class SpokenNameAndDescription : public ::testing::TestWithParam<SpeechCase> { };
+
+TEST_P(SpokenNameAndDescription, FallBackAsTheDesignSays)
+{
+    EXPECT_EQ(spokenNameOf(GetParam().component), GetParam().name);
+    EXPECT_EQ(descriptionOf(GetParam().component), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpokenNameAndDescription,
+    ::testing::Values(SpeechCase{"a_labels_text_names_it", {.kind = Kind::Label, .text = "AD&&D"}, "AD&D", ""},
+        SpeechCase{
+            "a_buttons_caption_names_it", {.kind = Kind::SpeedButton, .text = "OK", .hint = "Fechar"}, "OK", "Fechar"},
+        SpeechCase{"a_groups_caption_names_it", {.kind = Kind::GroupBox, .text = "3ª Edição"}, "3ª Edição", ""},
+        SpeechCase{"a_radio_groups_caption_names_it", {.kind = Kind::RadioGroup, .text = "Tipo"}, "Tipo", ""},
+        SpeechCase{"the_designs_word_beats_the_caption",
+            {.kind = Kind::SpeedButton, .text = "X", .accessible = {.name = "Fechar"}}, "Fechar", ""},
+        SpeechCase{"a_fields_content_is_no_name", {.kind = Kind::Edit, .text = "0", .hint = "Bônus"}, "", "Bônus"},
+        SpeechCase{"a_field_takes_the_designs_name",
+            {.kind = Kind::Edit, .text = "0", .accessible = {.name = "Bônus da linha 1"}}, "Bônus da linha 1", ""},
+        SpeechCase{"a_list_has_no_text_to_fall_back_on", {.kind = Kind::ComboBox, .hint = "Classe"}, "", "Classe"},
+        SpeechCase{"the_designs_description_beats_the_hint",
+            {.kind = Kind::SpeedButton, .hint = "Ajuda", .accessible = {.name = "Ajuda", .description = "Abrir"}},
+            "Ajuda", "Abrir"},
+        SpeechCase{"a_hidden_component_says_nothing",
+            {.kind = Kind::Label, .text = "enfeite", .hint = "dica", .accessible = {.name = "n", .hidden = true}}, "",
+            ""}),
+    rowName);
+
+TEST(SpokenNameOfWindow, IsTheCaptionUnlessTheDesignNamesItOtherwise)
+{
+    constexpr WindowDesign captioned{.caption = "Sobre"};
+    EXPECT_EQ(spokenNameOf(captioned), "Sobre");
+    constexpr WindowDesign named{.caption = "Verolune", .spokenName = "Conversor de experiência"};
+    EXPECT_EQ(spokenNameOf(named), "Conversor de experiência");
+}
+
+struct ScaleCase {
+    const char* meaning;
+    double ratio;
+    bool twiceSize;
+};
+
+class TwiceSizePictures : public ::testing::TestWithParam<ScaleCase> { };
+
+TEST_P(TwiceSizePictures, AreDrawnOnEveryEnlargingScreen)
+{
+    EXPECT_EQ(drawsTwiceSize(GetParam().ratio), GetParam().twiceSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwiceSizePictures,
+    ::testing::Values(ScaleCase{"at_100_percent_the_stored_size", 1.0, false},
+        ScaleCase{"at_125_percent_shrunk_from_twice", 1.25, true}, ScaleCase{"at_150_percent", 1.5, true},
+        ScaleCase{"at_200_percent_as_stored", 2.0, true}, ScaleCase{"shrunk_below_100_percent", 0.75, false}),
+    rowName);
+
 TEST(ShownText, TurnsTheDesignersDoubledAmpersandIntoOne)
 {
     EXPECT_EQ(shownText("AD&&D 2ª Edição"), "AD&D 2ª Edição");

@@ -8,11 +8,20 @@
 //
 //   verolune-window-driver Verolune.exe [--only TEXT]   the cases (those whose name holds TEXT)
 //   verolune-window-driver Verolune.exe --pose          the windows held still for screenshots
+//   verolune-window-driver Verolune.exe --contrast      every text's contrast on its ground, read
+//                                                       from the screen (after a pose, for a picture)
+//   verolune-window-driver Verolune.exe --readers       what MSAA tells a screen reader of each control
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <oleacc.h>
 
 #include "about_window.h"
 #include "key_stroke.h"
@@ -625,13 +634,232 @@ void pose(const std::wstring& executable)
     program.waitForExit();
 }
 
+// WCAG's relative luminance of a colour on the screen.
+double luminance(COLORREF colour)
+{
+    const auto channel = [](BYTE value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour))
+        + 0.0722 * channel(GetBValue(colour));
+}
+
+double contrast(COLORREF a, COLORREF b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The contrast of the text in a part of the screen against its ground: the ground is the part's
+// commonest colour, the text's the colour that stands out from it most (the core of a glyph, not
+// its smoothed edges). 1 where nothing stands out: no text, or text the colour of its ground.
+double textContrast(RECT area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) {
+        return 1;
+    }
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ former = SelectObject(copy, picture);
+    BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(copy, former);
+    std::map<COLORREF, int> counts;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int at = 0; at < width * height; ++at) {
+        const std::uint32_t pixel = pixels[at];
+        ++counts[RGB((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff)];
+    }
+    DeleteObject(picture);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    const COLORREF ground = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+    double most = 1;
+    for (const auto& [colour, count] : counts) {
+        most = std::max(most, contrast(colour, ground));
+    }
+    return most;
+}
+
+RECT onScreen(HWND control)
+{
+    RECT area{};
+    GetClientRect(control, &area);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// Every text of the main window against its own ground, under whatever colours the system has:
+// the labels, enabled or not, the type's buttons, the groups' captions, and every field and list
+// that shows a text. The window is filled and converted first, so that the results show too.
+void checkContrast(const std::wstring& executable)
+{
+    Session session(executable);
+    ProgramUnderTest& program = session.program;
+    session.fill(Hand::Mouse, 0, {{"Mago", "5000", "0"}});
+    session.convert();
+    SetForegroundWindow(program.mainWindow());
+    program.settle();
+    std::cout << "pose contrast" << std::endl;
+    std::string answer;
+    std::getline(std::cin, answer);
+
+    const UINT dpi = GetDpiForWindow(program.mainWindow());
+    const auto px = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    struct Measured {
+        std::string what;
+        double ratio;
+    };
+    std::vector<Measured> measured;
+    const design::WindowDesign& window = design::kMainWindow;
+    for (std::size_t index = 0; index < window.components.size(); ++index) {
+        const design::ComponentDesign& component = window.components[index];
+        const std::string name(component.name);
+        switch (component.kind) {
+        case design::Kind::Label:
+        case design::Kind::Edit:
+        case design::Kind::ComboBox: {
+            HWND control = program.control(program.mainWindow(), index);
+            if (program.text(control).empty()) {
+                continue; // no text to read
+            }
+            RECT area = onScreen(control);
+            if (component.kind == design::Kind::ComboBox) {
+                area.right -= GetSystemMetrics(SM_CXVSCROLL) + px(2); // the arrow's button
+                area.bottom = area.top + px(component.rect.height);
+                InflateRect(&area, -px(3), -px(3));
+            }
+            measured.push_back({name, textContrast(area)});
+            break;
+        }
+        case design::Kind::GroupBox:
+        case design::Kind::RadioGroup: {
+            // The caption's first letters, which the ground's picture draws on the group's colour.
+            const RECT group = onScreen(program.control(program.mainWindow(), index));
+            measured.push_back({name + "'s caption",
+                textContrast({group.left + px(9), group.top + px(1), group.left + px(33), group.top + px(11)})});
+            for (std::size_t item = 0; item < component.items.size(); ++item) {
+                if (component.name != "RG2Tipo") {
+                    break;
+                }
+                RECT area = onScreen(program.typeButton(static_cast<int>(item)));
+                area.left += px(18); // past the button's circle
+                measured.push_back({name + " " + std::string(component.items[item]), textContrast(area)});
+            }
+            break;
+        }
+        case design::Kind::Image:
+        case design::Kind::SpeedButton:
+            break;
+        }
+    }
+    int low = 0;
+    for (const Measured& text : measured) {
+        const bool enough = text.ratio >= 4.5;
+        low += enough ? 0 : 1;
+        std::cout << (enough ? "ok: " : "FAIL: ") << text.what << " has a contrast of " << text.ratio << ":1"
+                  << std::endl;
+    }
+    check(low == 0, std::to_string(low) + " of " + std::to_string(measured.size()) + " texts under 4.5:1");
+    program.click(program.control(Component::SBFechar));
+    program.waitForExit();
+}
+
+// What a screen reader hears of each of the main window's controls through MSAA, held to the
+// design (spokenNameOf, descriptionOf). A control for which the system's accessibility answers no
+// name or no description is listed as such, not failed: Wine's oleacc takes no annotations, and
+// names a field by no label.
+void checkReaders(const std::wstring& executable)
+{
+    Session session(executable);
+    ProgramUnderTest& program = session.program;
+    program.settle();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const auto read = [](IAccessible* object, auto getter) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        std::string result;
+        if ((object->*getter)(self, &text) == S_OK && text != nullptr) {
+            result = narrow(text);
+        }
+        SysFreeString(text);
+        return result;
+    };
+    int wrong = 0;
+    std::vector<std::string> unanswered;
+    const design::WindowDesign& window = design::kMainWindow;
+    for (std::size_t index = 0; index < window.components.size(); ++index) {
+        const design::ComponentDesign& component = window.components[index];
+        if (component.kind == design::Kind::Image) {
+            continue;
+        }
+        const std::string name(component.name);
+        IAccessible* object = nullptr;
+        HWND control = program.control(program.mainWindow(), index);
+        const HRESULT found = AccessibleObjectFromWindow(
+            control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object));
+        if (found != S_OK || object == nullptr) {
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(found));
+            unanswered.push_back(name + " (no object: " + code + ")");
+            continue;
+        }
+        const std::string spoken = read(object, &IAccessible::get_accName);
+        const std::string description = read(object, &IAccessible::get_accDescription);
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role{};
+        object->get_accRole(self, &role);
+        object->Release();
+        const std::string wantName = design::spokenNameOf(component);
+        const std::string wantDescription(design::descriptionOf(component));
+        std::cout << name << ": name \"" << spoken << "\", role " << (role.vt == VT_I4 ? role.lVal : -1)
+                  << ", description \"" << description << "\"" << std::endl;
+        if (spoken.empty() && !wantName.empty()) {
+            unanswered.push_back(name + " (name)");
+        } else if (spoken != wantName && !wantName.empty()) {
+            ++wrong;
+            std::cout << "FAIL: " << name << " is called \"" << spoken << "\", not \"" << wantName << "\"" << std::endl;
+        }
+        if (description.empty() && !wantDescription.empty()) {
+            unanswered.push_back(name + " (description)");
+        } else if (description != wantDescription) {
+            ++wrong;
+            std::cout << "FAIL: " << name << " is described as \"" << description << "\", not \"" << wantDescription
+                      << "\"" << std::endl;
+        }
+    }
+    for (const std::string& what : unanswered) {
+        std::cout << "not answered by the system: " << what << std::endl;
+    }
+    CoUninitialize();
+    check(wrong == 0, std::to_string(wrong) + " names or descriptions differ from the design's");
+    program.click(program.control(Component::SBFechar));
+    program.waitForExit();
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2) {
-        std::cerr << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose]\n";
+        std::cerr << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose | --contrast | --readers]\n";
         return 2;
     }
     const std::wstring executable = argv[1];
@@ -644,6 +872,24 @@ int wmain(int argc, wchar_t** argv)
                 return 0;
             } catch (const Failure& failure) {
                 std::cout << "FAIL: posing: " << failure.what() << std::endl;
+                return 1;
+            }
+        }
+        if (option == L"--contrast") {
+            try {
+                checkContrast(executable);
+                return 0;
+            } catch (const Failure& failure) {
+                std::cout << "FAIL: contrast: " << failure.what() << std::endl;
+                return 1;
+            }
+        }
+        if (option == L"--readers") {
+            try {
+                checkReaders(executable);
+                return 0;
+            } catch (const Failure& failure) {
+                std::cout << "FAIL: readers: " << failure.what() << std::endl;
                 return 1;
             }
         }

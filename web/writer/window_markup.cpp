@@ -7,6 +7,7 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "notice_window.h"
+#include "palette.h"
 #include "pictures.h"
 #include "standard_boxes.h"
 
@@ -62,13 +63,12 @@ std::string placed(const Rect& rect)
 }
 
 // The page's colours for the design's; empty for none of the component's own.
-std::string_view colourValue(Colour colour)
+std::string colourValue(Colour colour)
 {
     switch (colour) {
     case Colour::White:
-        return "#fff";
     case Colour::Black:
-        return "#000";
+        return cssOf(rgbOf(colour));
     case Colour::ButtonFace:
         return "var(--face)";
     case Colour::WindowText:
@@ -139,8 +139,7 @@ public:
     void write(const Frames& frames, PageWindows& page)
     {
         const std::string name(window_.name);
-        const std::string label
-            = attribute("aria-label", window_.spokenName.empty() ? window_.caption : window_.spokenName);
+        const std::string label = attribute("aria-label", spokenNameOf(window_));
         const bool titled = window_.border == Border::Single;
         std::string client;
         if (main_) {
@@ -169,7 +168,7 @@ public:
         }
         // The page's own sheet sets the window's default font in its text colour.
         std::string look = fontStyle(fontOf(window_), Font{.colour = Colour::WindowText});
-        if (const std::string_view colour = colourValue(window_.colour); !colour.empty()) {
+        if (const std::string colour = colourValue(window_.colour); !colour.empty()) {
             look += "background:" + std::string(colour) + ";";
         }
         if (main_) {
@@ -235,12 +234,15 @@ private:
             attributes += attribute("title", component.hint);
         }
         const Accessible& accessible = component.accessible;
+        // Where the design words no name, the browser falls back on the element's own text as
+        // spokenNameOf does.
         if (!accessible.name.empty()) {
-            attributes += attribute("aria-label", accessible.name);
+            attributes += attribute("aria-label", spokenNameOf(component));
         }
-        // Without one of its own, the description is the hint, which the title already gives.
-        if (!accessible.description.empty() && accessible.description != component.hint) {
-            attributes += attribute("aria-description", accessible.description);
+        // The hint, which the title already gives, is the description unless the design words one.
+        if (const std::string_view description = descriptionOf(component);
+            !description.empty() && description != component.hint) {
+            attributes += attribute("aria-description", description);
         }
         if (accessible.hidden) {
             attributes += attribute("aria-hidden", "true");
@@ -318,7 +320,7 @@ private:
         // A field's ground is its colour while it is enabled; disabled, the page's sheet gives it
         // the button face.
         const bool field = component.kind == Kind::Edit || component.kind == Kind::ComboBox;
-        if (const std::string_view colour = colourValue(component.colour); !colour.empty()) {
+        if (const std::string colour = colourValue(component.colour); !colour.empty()) {
             if (field) {
                 style_ += rule("#" + id + ":enabled", "background:" + std::string(colour) + ";");
             } else {
@@ -400,7 +402,7 @@ private:
         const std::string prefix = frame ? "data-" : "";
         std::string image = attribute(prefix + "src", pictureUrl(picture.name, 1, false))
             + attribute(prefix + "srcset", pictureSources(picture.name, false));
-        image += attribute("alt", component.accessible.hidden ? "" : component.accessible.name);
+        image += attribute("alt", spokenNameOf(component));
         image += attribute("width", std::to_string(picture.drawn.width))
             + attribute("height", std::to_string(picture.drawn.height));
         if (!main_) {
@@ -442,6 +444,10 @@ PageWindows writeWindows(const Frames& frames, const SitePictures& pictures)
     PageWindows page;
     page.title = escaped(kMainWindow.caption);
     page.mainWidth = px(kMainWindow.client.width);
+    // The design's palette, which the page's sheets name by these properties.
+    page.style += rule(":root",
+        "--face:" + cssOf(kPalette.buttonFace) + ";--texto:" + cssOf(kPalette.windowText)
+            + ";--desabilitado:" + cssOf(kPalette.disabledText) + ";");
     for (const WindowDesign* window : kWindows) {
         WindowWriter(*window, pictures).write(frames, page);
     }
