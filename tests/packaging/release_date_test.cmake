@@ -64,6 +64,8 @@ foreach(row IN LISTS refused)
     list(GET row 1 line)
     list(GET row 2 reason)
     read_date("${line}" result output)
+    # CMake wraps an error's text at a width, so where a line breaks follows the path before it.
+    string(REGEX REPLACE "[ \n]+" " " output "${output}")
     if(result EQUAL 0 OR NOT output MATCHES "${reason}")
         list(APPEND failures "${name}: not refused for \"${reason}\": ${output}")
     endif()
