@@ -121,7 +121,9 @@ public:
     std::vector<std::string> itemsOf(Component list) const
     {
         std::vector<std::string> items;
-        for (int item = 0; item < model.form.itemCount(list); ++item) {
+        const int count = model.form.itemCount(list);
+        items.reserve(static_cast<std::size_t>(count));
+        for (int item = 0; item < count; ++item) {
             items.push_back(model.form.itemText(list, item));
         }
         return items;
@@ -429,6 +431,7 @@ struct Case {
 std::vector<Case> cases()
 {
     std::vector<Case> all;
+    all.reserve(std::size(kConversions));
     for (const Conversion& conversion : kConversions) {
         all.push_back({"conversion: " + std::string(conversion.name), [&conversion](Session& session) {
                            session.fill(conversion.hand, conversion.type, conversion.rows);
