@@ -177,7 +177,8 @@ windows:
 
 # The engine's tests and both programs checked as files, then the main window driven under wine64
 # as a user drives it, its results compared with the native converter's, and read from the screen
-# in a contrast theme, every text against its own ground. Where the kernel runs
+# in a contrast theme, every text against its own ground; and what MSAA tells a screen reader of
+# each control, held to the design (under Wine, which answers for no control, a list of them). Where the kernel runs
 # 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
 # under wine32 too; elsewhere the 32-bit edition is checked as a file only.
 win32_window_tests = tests/win32/run-win32-window-tests --exe build-windows$(2)/Verolune.exe \
@@ -188,6 +189,7 @@ test-windows: windows native-convert
 	ctest --preset windows-x86
 	$(call win32_window_tests,window-tests)
 	$(call win32_window_tests,contrast-tests) --contrast
+	$(call win32_window_tests,reader-tests) --readers
 	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
 	    $(MAKE) --no-print-directory test-windows-engine && $(call win32_window_tests,window-tests-x86,-x86); \
 	else echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; fi
