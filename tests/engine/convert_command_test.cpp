@@ -18,6 +18,15 @@ using verolune::testing::PrintTo;
 using testing::RecordingView;
 using testing::RowTexts;
 
+// Types a character of `type` into `view`'s rows, from the first.
+void typeCharacter(RecordingView& view, int type, const std::vector<RowTexts>& rows)
+{
+    view.type = type;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        view.rows.at(row) = rows[row];
+    }
+}
+
 struct CharacterCase {
     const char* meaning;
     int type;
@@ -33,10 +42,7 @@ TEST_P(ConvertCommand, WritesTheCharactersXpAndLevel)
 {
     const CharacterCase& c = GetParam();
     RecordingView view;
-    view.type = c.type;
-    for (std::size_t row = 0; row < c.rows.size(); ++row) {
-        view.rows.at(row) = c.rows[row];
-    }
+    typeCharacter(view, c.type, c.rows);
     Converter converter(view);
     converter.convert();
     EXPECT_EQ(view.resultXp, c.xp);
@@ -52,10 +58,7 @@ TEST_P(ConvertCommand, ExactMethodAskedForGivesTheSameResult)
 {
     const CharacterCase& c = GetParam();
     RecordingView view;
-    view.type = c.type;
-    for (std::size_t row = 0; row < c.rows.size(); ++row) {
-        view.rows.at(row) = c.rows[row];
-    }
+    typeCharacter(view, c.type, c.rows);
     Converter converter(view, ConversionMethod::exact);
     converter.convert();
     EXPECT_EQ(view.resultXp, c.xp);
@@ -109,10 +112,7 @@ TEST_P(ConvertCommandMethod, PlacesEachClassByItsLevel)
 {
     const MethodCase& c = GetParam();
     RecordingView view;
-    view.type = c.type;
-    for (std::size_t row = 0; row < c.rows.size(); ++row) {
-        view.rows.at(row) = c.rows[row];
-    }
+    typeCharacter(view, c.type, c.rows);
     Converter converter(view, c.method);
     converter.convert();
     EXPECT_EQ(view.resultXp, c.xp);
@@ -203,10 +203,7 @@ class ConvertCommandNotice : public ::testing::TestWithParam<EmptyFieldCase> { }
 TEST_P(ConvertCommandNotice, ShowsTheNoticeOnceAndConvertsNothing)
 {
     RecordingView view;
-    view.type = GetParam().type;
-    for (std::size_t row = 0; row < GetParam().rows.size(); ++row) {
-        view.rows.at(row) = GetParam().rows[row];
-    }
+    typeCharacter(view, GetParam().type, GetParam().rows);
     view.resultXp = "previous xp";
     view.resultLevel = "previous level";
     Converter converter(view);
