@@ -22,6 +22,7 @@ if(QT)
     list(APPEND expected
         ${BINDIR}/verolune
         ${MANDIR}/man1/verolune.1.gz
+        ${MANDIR}/en/man1/verolune.1.gz
         ${DATADIR}/applications/io.github.verolune.verolune.desktop
         ${DATADIR}/metainfo/io.github.verolune.verolune.metainfo.xml)
     foreach(size IN LISTS icon_sizes)
