@@ -119,4 +119,13 @@ std::string shownText(std::string_view text)
     return shown;
 }
 
+std::string pictureFileName(const PictureDesign& picture, bool english)
+{
+    std::string name(picture.name);
+    if (english && picture.translated) {
+        name += "-en";
+    }
+    return name;
+}
+
 } // namespace verolune::design
