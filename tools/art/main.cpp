@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "painting.h"
@@ -22,23 +23,50 @@ struct Picture {
     std::function<bool(const QDir& artDir, const QDir& iconDir)> write;
 };
 
+// A picture that carries a plaque, in each language the design paints it in. The text must fit
+// the plaque, and a picture the design paints once must read the same in English.
+bool writeLettered(const QDir& dir, const QString& name,
+    const std::function<void(QPainter&, const art::Plaque&, const art::Lettering&)>& paint)
+{
+    using namespace art;
+    const verolune::design::PictureDesign& design = designedPicture(name.toStdString());
+    const Plaque& plaque = plaqueOf(design.name);
+    const QString portuguese = plaqueText(plaque, false);
+    bool ok = true;
+    for (bool english : {false, true}) {
+        const QString text = plaqueText(plaque, english);
+        if (english && !design.translated) {
+            if (text == portuguese)
+                continue;
+            std::fprintf(stderr,
+                "%s reads \"%s\" in English, not \"%s\": design/pictures.json must mark it translated\n",
+                qPrintable(name), qPrintable(text), qPrintable(portuguese));
+            return false;
+        }
+        const std::optional<Lettering> lettering = fitLettering(plaque, text);
+        if (!lettering) {
+            std::fprintf(stderr, "\"%s\" does not fit the plaque of %s even at %d pixels: it needs a shorter text\n",
+                qPrintable(text), qPrintable(name), kSmallestLettering);
+            return false;
+        }
+        ok = writePicture(dir, name, english, [&](QPainter& p) { paint(p, plaque, *lettering); }) && ok;
+    }
+    return ok;
+}
+
 std::vector<Picture> pictures()
 {
     using namespace art;
-    auto button = [](QString name, QString line1, QString line2, std::uint32_t seed) {
-        return Picture{
-            name, true, [=](const QDir& dir, const QDir&) {
-                const QSizeF size = storedSize(designedPicture(name.toStdString()));
-                return writePicture(dir, name, [&](QPainter& p) { paintButton(p, size, {line1, line2}, seed); });
-            }};
+    auto button = [](QString name) {
+        return Picture{name, true, [=](const QDir& dir, const QDir&) { return writeLettered(dir, name, paintPlaque); }};
     };
     return {
         {"principal", true,
             [](const QDir& dir, const QDir&) { return writePicture(dir, "principal", paintMainWindow); }},
-        button("botao_converter", "Converter", "Personagem", 11),
-        button("botao_limpar", "Limpar", "Campos", 23),
-        button("botao_sobre", "Sobre o", "Programa", 37),
-        {"aviso", true, [](const QDir& dir, const QDir&) { return writePicture(dir, "aviso", paintNotice); }},
+        button("botao_converter"),
+        button("botao_limpar"),
+        button("botao_sobre"),
+        {"aviso", true, [](const QDir& dir, const QDir&) { return writeLettered(dir, "aviso", paintNotice); }},
         {"sobre", false,
             [](const QDir& dir, const QDir&) { return writeSvgPicture(dir, "sobre", ":/art/dragon.svg"); }},
         {"icon", false, [](const QDir&, const QDir& icons) { return writeIcons(icons); }},

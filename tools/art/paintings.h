@@ -8,17 +8,56 @@
 #include <QRectF>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace art {
 
+// A wooden plaque with a painted text, in the picture that carries it.
+struct Plaque {
+    std::string_view picture;
+    // Where it stands in the picture, in the stored picture's pixels; empty: the whole picture.
+    QRectF place;
+    // In Portuguese, the program's own language, as the translation catalogue's source text. The
+    // lettering breaks it between words.
+    std::string_view text;
+    int lines; // the most lines the lettering takes
+    int largest; // the lettering's size in pixels where the text fits
+    std::uint32_t seed; // the wood's grain
+};
+
+// Every plaque the pictures carry: the main window's three buttons and the notice's "OK".
+std::span<const Plaque> plaques();
+// The plaque a picture carries; stops the program for a picture with none.
+const Plaque& plaqueOf(std::string_view picture);
+// Its text in Portuguese or in English.
+QString plaqueText(const Plaque& plaque, bool english);
+// Where the plaque stands in its picture.
+QRectF placeOf(const Plaque& plaque);
+
+// A plaque's text laid out: its lines and their size.
+struct Lettering {
+    QStringList lines;
+    int pixelSize = 0;
+};
+
+// The smallest lettering a plaque takes: below it the bold serif's bowls fill in at 1x, and the
+// main window draws its plaques at 25/28 of their height.
+constexpr int kSmallestLettering = 9;
+
+// Lays a text out on the plaque: the largest size from the plaque's own down to
+// kSmallestLettering at which the painted letters, at 1x and at 2x, keep inside the plaque's face,
+// clear of its rim, arrowhead and nails by a margin; at that size, the most even break between
+// words into no more lines than the plaque takes. Nothing when no size fits.
+std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text);
+
 // Main window: parchment inside a leather-and-brass frame.
 void paintMainWindow(QPainter& p);
-// Notice window: the same frame, thinner, and an "OK" plaque.
-void paintNotice(QPainter& p);
+// Notice window: the same frame, thinner, and its "OK" plaque.
+void paintNotice(QPainter& p, const Plaque& plaque, const Lettering& lettering);
 
-void paintPlaque(QPainter& p, const QRectF& r, const QStringList& lines, double pixelSize, std::uint32_t seed);
-// A plaque filling a picture of that size.
-void paintButton(QPainter& p, QSizeF size, const QStringList& lines, std::uint32_t seed);
+void paintPlaque(QPainter& p, const Plaque& plaque, const Lettering& lettering);
 
 // The icon at every size as PNG files, and the Windows program's sizes together as an ICO file.
 bool writeIcons(const QDir& dir);
