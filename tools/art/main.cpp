@@ -57,7 +57,7 @@ bool writeLettered(const QDir& dir, const QString& name,
 std::vector<Picture> pictures()
 {
     using namespace art;
-    auto button = [](QString name) {
+    auto button = [](const QString& name) {
         return Picture{name, true, [=](const QDir& dir, const QDir&) { return writeLettered(dir, name, paintPlaque); }};
     };
     return {

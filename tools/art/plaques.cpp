@@ -122,7 +122,7 @@ void paintPlaqueText(QPainter& p, const QRectF& area, const QStringList& lines, 
     const double capHeight = fm.capHeight();
     p.setFont(font);
     for (int i = 0; i < lines.size(); ++i) {
-        const double centreY = area.center().y() + (i - (lines.size() - 1) / 2.0) * lineStep;
+        const double centreY = area.center().y() + (i - static_cast<double>(lines.size() - 1) / 2.0) * lineStep;
         double baseline = centreY + capHeight / 2.0;
         baseline = std::round(baseline * s) / s; // keep hinted glyphs sharp
         const double width = fm.horizontalAdvance(lines[i]);
