@@ -17,10 +17,11 @@
 # of file.
 #
 # verolune_picture_file(<variable> <name> <scale> <extension> [<language>]) sets <variable> to the
-# file name of a picture at scale 1 or 2 in a language ("pt-BR", the default, or "en"): NAME.EXT or
-# NAME@2x.EXT, in art/ and wherever a face keeps copies; a translated picture's English is
-# NAME-en.EXT or NAME-en@2x.EXT (as pictureFileName names it in C++). It needs the list read
-# (verolune_design_pictures) for a language other than Portuguese.
+# file name of a picture at scale 1 or 2 in a language, by its tag ("pt-BR", the default, or "en"):
+# NAME.EXT or NAME@2x.EXT, in art/ and wherever a face keeps copies; a translated picture in
+# another language is NAME-<tag>.EXT or NAME-<tag>@2x.EXT, NAME-en.png for English (as
+# pictureFileName names it in C++). It needs the list read (verolune_design_pictures) for a
+# language other than Portuguese.
 set(VEROLUNE_DESIGN_PICTURES_FILE ${CMAKE_CURRENT_LIST_DIR}/../design/pictures.json)
 cmake_path(NORMAL_PATH VEROLUNE_DESIGN_PICTURES_FILE)
 
@@ -84,9 +85,6 @@ endfunction()
 function(verolune_picture_file out name scale extension)
     set(base ${name})
     if(ARGC GREATER 4 AND NOT ARGV4 STREQUAL "pt-BR")
-        if(NOT ARGV4 STREQUAL "en")
-            message(FATAL_ERROR "verolune_picture_file: no pictures in the language \"${ARGV4}\"")
-        endif()
         if(NOT DEFINED VEROLUNE_PICTURE_${name}_TRANSLATED)
             message(FATAL_ERROR "verolune_picture_file: ${name} is no picture of the design read")
         endif()

@@ -139,11 +139,12 @@ std::string shownText(std::string_view text)
     return shown;
 }
 
-std::string pictureFileName(const PictureDesign& picture, bool english)
+std::string pictureFileName(const PictureDesign& picture, Language language)
 {
     std::string name(picture.name);
-    if (english && picture.translated) {
-        name += "-en";
+    if (picture.translated && language != Language::Portuguese) {
+        name += '-';
+        name += languageTag(language);
     }
     return name;
 }

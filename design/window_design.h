@@ -214,9 +214,9 @@ struct PictureDesign {
 
 // The base name of a picture's files in a language, which every face and the artwork program
 // add ".png", "@2x.png" (or their own extension) to: the name for Portuguese, the program's own
-// language, and for a picture that reads the same in both; "<name>-en" for a translated picture's
-// English.
-std::string pictureFileName(const PictureDesign& picture, bool english);
+// language, and for a picture that reads the same in every language; "<name>-<tag>" for a
+// translated picture in another language (languageTag: "botao_converter-en").
+std::string pictureFileName(const PictureDesign& picture, Language language);
 
 // Whether a screen that shows a design pixel as `ratio` device pixels draws the pictures from their
 // twice-size files: on any screen that enlarges them. An enlarged picture blurs, while one drawn

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "painting.h"
@@ -23,24 +24,29 @@ struct Picture {
     std::function<bool(const QDir& artDir, const QDir& iconDir)> write;
 };
 
+// The program's languages, Portuguese first: its own, which names the pictures' own files.
+constexpr verolune::design::Language kLanguages[]
+    = {verolune::design::Language::Portuguese, verolune::design::Language::English};
+
 // A picture that carries a plaque, in each language the design paints it in. The text must fit
-// the plaque, and a picture the design paints once must read the same in English.
+// the plaque, and a picture the design paints once must read the same in every language: else
+// nothing is written, and the program fails.
 bool writeLettered(const QDir& dir, const QString& name,
     const std::function<void(QPainter&, const art::Plaque&, const art::Lettering&)>& paint)
 {
     using namespace art;
     const verolune::design::PictureDesign& design = designedPicture(name.toStdString());
     const Plaque& plaque = plaqueOf(design.name);
-    const QString portuguese = plaqueText(plaque, false);
-    bool ok = true;
-    for (bool english : {false, true}) {
-        const QString text = plaqueText(plaque, english);
-        if (english && !design.translated) {
+    const QString portuguese = plaqueText(plaque, Language::Portuguese);
+    std::vector<std::pair<Language, Lettering>> letterings;
+    for (Language language : kLanguages) {
+        const QString text = plaqueText(plaque, language);
+        if (language != Language::Portuguese && !design.translated) {
             if (text == portuguese)
                 continue;
-            std::fprintf(stderr,
-                "%s reads \"%s\" in English, not \"%s\": design/pictures.json must mark it translated\n",
-                qPrintable(name), qPrintable(text), qPrintable(portuguese));
+            const std::string_view tag = verolune::design::languageTag(language);
+            std::fprintf(stderr, "%s reads \"%s\" in %.*s, not \"%s\": design/pictures.json must mark it translated\n",
+                qPrintable(name), qPrintable(text), static_cast<int>(tag.size()), tag.data(), qPrintable(portuguese));
             return false;
         }
         const std::optional<Lettering> lettering = fitLettering(plaque, text);
@@ -49,8 +55,11 @@ bool writeLettered(const QDir& dir, const QString& name,
                 qPrintable(text), qPrintable(name), kSmallestLettering);
             return false;
         }
-        ok = writePicture(dir, name, english, [&](QPainter& p) { paint(p, plaque, *lettering); }) && ok;
+        letterings.emplace_back(language, *lettering);
     }
+    bool ok = true;
+    for (const auto& language : letterings)
+        ok = writePicture(dir, name, language.first, [&](QPainter& p) { paint(p, plaque, language.second); }) && ok;
     return ok;
 }
 

@@ -150,14 +150,14 @@ QSize storedSize(const verolune::design::PictureDesign& picture)
 
 bool writePicture(const QDir& dir, const QString& name, const Painting& draw)
 {
-    return writePicture(dir, name, false, draw);
+    return writePicture(dir, name, verolune::design::Language::Portuguese, draw);
 }
 
-bool writePicture(const QDir& dir, const QString& name, bool english, const Painting& draw)
+bool writePicture(const QDir& dir, const QString& name, verolune::design::Language language, const Painting& draw)
 {
     const verolune::design::PictureDesign& picture = designedPicture(name.toStdString());
     const QSize size = storedSize(picture);
-    const QString base = QString::fromStdString(verolune::design::pictureFileName(picture, english));
+    const QString base = QString::fromStdString(verolune::design::pictureFileName(picture, language));
     bool ok = true;
     for (int scale : {1, 2}) {
         const QString file = scale == 1 ? base + ".png" : base + "@2x.png";

@@ -12,7 +12,11 @@
 #include <span>
 #include <string_view>
 
+#include "translation.h"
+
 namespace art {
+
+using verolune::design::Language;
 
 // A wooden plaque with a painted text, in the picture that carries it.
 struct Plaque {
@@ -31,8 +35,8 @@ struct Plaque {
 std::span<const Plaque> plaques();
 // The plaque a picture carries; stops the program for a picture with none.
 const Plaque& plaqueOf(std::string_view picture);
-// Its text in Portuguese or in English.
-QString plaqueText(const Plaque& plaque, bool english);
+// Its text in a language, from the translation catalogue.
+QString plaqueText(const Plaque& plaque, Language language);
 // Where the plaque stands in its picture.
 QRectF placeOf(const Plaque& plaque);
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <vector>
 
 #include "painting.h"
@@ -17,28 +16,17 @@ namespace art {
 
 namespace {
 
-// The lettering's Portuguese as the program shows it, the catalogue's source texts.
+using verolune::design::N_;
+
+// The lettering in Portuguese, the catalogue's source texts: design/translations/ holds the others.
 constexpr Plaque kPlaques[] = {
-    {"botao_converter", {}, "Converter Personagem", 2, 11, 11},
-    {"botao_limpar", {}, "Limpar Campos", 2, 11, 23},
-    {"botao_sobre", {}, "Sobre o Programa", 2, 11, 37},
+    {"botao_converter", {}, N_("Converter Personagem"), 2, 11, 11},
+    {"botao_limpar", {}, N_("Limpar Campos"), 2, 11, 23},
+    {"botao_sobre", {}, N_("Sobre o Programa"), 2, 11, 37},
     // The program stretches the notice to 358 wide; this lands on its push area x 137..218,
     // y 77..100.
-    {"aviso", {128, 77, 75, 23}, "OK", 1, 14, 4242},
+    {"aviso", {128, 77, 75, 23}, N_("OK"), 1, 14, 4242},
 };
-
-// The plaques' English, as design/translations/en.po gives it.
-QString inEnglish(std::string_view portuguese)
-{
-    static const std::map<std::string_view, std::string_view> english{
-        {"Converter Personagem", "Convert Character"},
-        {"Limpar Campos", "Clear Fields"},
-        {"Sobre o Programa", "About the Program"},
-        {"OK", "OK"},
-    };
-    const auto found = english.find(portuguese);
-    return QString::fromUtf8(found != english.end() ? found->second : portuguese);
-}
 
 // How far the letters keep from the arrowhead and the nails, and from the rim above and below: two
 // lines fill the buttons' height, where their dark halo may reach onto the rim.
@@ -200,9 +188,10 @@ const Plaque& plaqueOf(std::string_view picture)
     std::abort();
 }
 
-QString plaqueText(const Plaque& plaque, bool english)
+QString plaqueText(const Plaque& plaque, Language language)
 {
-    return english ? inEnglish(plaque.text) : QString::fromUtf8(plaque.text);
+    const std::string_view text = verolune::design::translated(plaque.text, language);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QRectF placeOf(const Plaque& plaque)
