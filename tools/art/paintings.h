@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "translation.h"
@@ -31,9 +30,8 @@ struct Plaque {
     std::uint32_t seed; // the wood's grain
 };
 
-// Every plaque the pictures carry: the main window's three buttons and the notice's "OK".
-std::span<const Plaque> plaques();
-// The plaque a picture carries; stops the program for a picture with none.
+// The plaque a picture carries (the main window's three buttons, the notice's "OK"); stops the
+// program for a picture with none.
 const Plaque& plaqueOf(std::string_view picture);
 // Its text in a language, from the translation catalogue.
 QString plaqueText(const Plaque& plaque, Language language);

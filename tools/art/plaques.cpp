@@ -174,11 +174,6 @@ void breaks(const QStringList& words, int from, int count, QStringList& lines, s
 
 } // namespace
 
-std::span<const Plaque> plaques()
-{
-    return kPlaques;
-}
-
 const Plaque& plaqueOf(std::string_view picture)
 {
     for (const Plaque& plaque : kPlaques)
