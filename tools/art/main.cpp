@@ -49,7 +49,7 @@ bool writeLettered(const QDir& dir, const QString& name,
                 qPrintable(name), qPrintable(text), static_cast<int>(tag.size()), tag.data(), qPrintable(portuguese));
             return false;
         }
-        const std::optional<Lettering> lettering = fitLettering(plaque, text);
+        const std::optional<Lettering> lettering = letteringOf(plaque, language);
         if (!lettering) {
             std::fprintf(stderr, "\"%s\" does not fit the plaque of %s even at %d pixels: it needs a shorter text\n",
                 qPrintable(text), qPrintable(name), kSmallestLettering);

@@ -28,6 +28,9 @@ struct Plaque {
     int lines; // the most lines the lettering takes
     int largest; // the lettering's size in pixels where the text fits
     std::uint32_t seed; // the wood's grain
+    // Plaques shown side by side, which letter at one size: the main window's buttons. Empty for
+    // a plaque alone.
+    std::string_view row;
 };
 
 // The plaque a picture carries (the main window's three buttons, the notice's "OK"); stops the
@@ -51,8 +54,12 @@ constexpr int kSmallestLettering = 9;
 // Lays a text out on the plaque: the largest size from the plaque's own down to
 // kSmallestLettering at which the painted letters, at 1x and at 2x, keep inside the plaque's face,
 // clear of its rim, arrowhead and nails by a margin; at that size, the most even break between
-// words into no more lines than the plaque takes. Nothing when no size fits.
-std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text);
+// words into no more lines than the plaque takes. Nothing when no size fits. `largest`, when
+// given, caps the size below the plaque's own.
+std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text, int largest = 0);
+// The plaque's lettering in a language: its text fitted, at no larger a size than any plaque of
+// its row takes in that language, so the row's plaques letter alike.
+std::optional<Lettering> letteringOf(const Plaque& plaque, Language language);
 
 // Main window: parchment inside a leather-and-brass frame.
 void paintMainWindow(QPainter& p);

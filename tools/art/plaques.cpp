@@ -20,12 +20,12 @@ using verolune::design::N_;
 
 // The lettering in Portuguese, the catalogue's source texts: design/translations/ holds the others.
 constexpr Plaque kPlaques[] = {
-    {"botao_converter", {}, N_("Converter Personagem"), 2, 11, 11},
-    {"botao_limpar", {}, N_("Limpar Campos"), 2, 11, 23},
-    {"botao_sobre", {}, N_("Sobre o Programa"), 2, 11, 37},
+    {"botao_converter", {}, N_("Converter Personagem"), 2, 11, 11, "buttons"},
+    {"botao_limpar", {}, N_("Limpar Campos"), 2, 11, 23, "buttons"},
+    {"botao_sobre", {}, N_("Sobre o Programa"), 2, 11, 37, "buttons"},
     // The program stretches the notice to 358 wide; this lands on its push area x 137..218,
     // y 77..100.
-    {"aviso", {128, 77, 75, 23}, N_("OK"), 1, 14, 4242},
+    {"aviso", {128, 77, 75, 23}, N_("OK"), 1, 14, 4242, {}},
 };
 
 // How far the letters keep from the arrowhead and the nails, and from the rim above and below: two
@@ -196,7 +196,7 @@ QRectF placeOf(const Plaque& plaque)
     return {QPointF(0, 0), QSizeF(storedSize(designedPicture(plaque.picture)))};
 }
 
-std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text)
+std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text, int largest)
 {
     const QRectF r = placeOf(plaque);
     const QRectF bounds = letteringBounds(r);
@@ -206,7 +206,8 @@ std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text)
     std::vector<QStringList> ways;
     QStringList lines;
     breaks(words, 0, plaque.lines, lines, ways);
-    for (int size = plaque.largest; size >= kSmallestLettering; --size) {
+    const int first = largest > 0 ? std::min(largest, plaque.largest) : plaque.largest;
+    for (int size = first; size >= kSmallestLettering; --size) {
         // The most even break first: the one whose longest line is shortest.
         const QFontMetricsF fm(makeFont("Liberation Serif", size));
         auto longest = [&](const QStringList& way) {
@@ -226,6 +227,17 @@ std::optional<Lettering> fitLettering(const Plaque& plaque, const QString& text)
         }
     }
     return std::nullopt;
+}
+
+std::optional<Lettering> letteringOf(const Plaque& plaque, Language language)
+{
+    int largest = plaque.largest;
+    if (!plaque.row.empty())
+        for (const Plaque& other : kPlaques)
+            if (other.row == plaque.row && &other != &plaque)
+                if (const std::optional<Lettering> theirs = fitLettering(other, plaqueText(other, language)))
+                    largest = std::min(largest, theirs->pixelSize);
+    return fitLettering(plaque, plaqueText(plaque, language), largest);
 }
 
 void paintPlaque(QPainter& p, const Plaque& plaque, const Lettering& lettering)
