@@ -25,6 +25,8 @@ const PAGE_ROWS = 500;
 
 const worker = new Worker(main.dataset.worker, { type: 'module' });
 const wasm = new URL(main.dataset.wasm, document.baseURI).href;
+// The reader's code is fetched and compiled now, so a first paste finds it ready.
+worker.postMessage({ wasm });
 
 // The last input, converted again when the method changes; its name names the download.
 let input = null;

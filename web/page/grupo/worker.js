@@ -11,6 +11,9 @@ function load(wasm) {
 
 self.addEventListener('message', async ({ data }) => {
     const party = await load(data.wasm);
+    if (!data.bytes) {
+        return; // the page's start: the reader loads before the first party comes
+    }
     let last = 0;
     const result = party.convertParty(data.bytes, data.method, (fraction) => {
         // A message per block would flood the page: a step of a hundredth does.
