@@ -74,7 +74,9 @@ const ColumnNames* headerColumns(const CsvRecord& record)
         return nullptr;
     }
     const std::string first = foldedText(trimBlanks(fields[0]));
-    const auto columns = std::ranges::find(kColumnNames, first, &ColumnNames::name);
+    // Not std::ranges: the WebAssembly toolchain's library lacks it.
+    const auto columns = std::find_if(
+        kColumnNames.begin(), kColumnNames.end(), [&](const ColumnNames& names) { return names.name == first; });
     if (columns == kColumnNames.end()) {
         return nullptr;
     }

@@ -20,7 +20,7 @@ using design::translated;
 
 void checkClassName(const std::string& className)
 {
-    if (className.empty() || std::ranges::find(kClassNames, className) != kClassNames.end()) {
+    if (className.empty() || std::find(kClassNames.begin(), kClassNames.end(), className) != kClassNames.end()) {
         return;
     }
     if (!isUtf8(className)) {
@@ -58,19 +58,20 @@ void checkLength(const std::string& text, std::size_t maxLength, const FieldMess
 std::optional<std::string_view> exactClassName(std::string_view typed)
 {
     typed = trimBlanks(typed);
-    if (const auto exact = std::ranges::find(kClassNames, typed); exact != kClassNames.end()) {
+    // The iterator forms here: the WebAssembly toolchain's library has no std::ranges algorithms.
+    if (const auto exact = std::find(kClassNames.begin(), kClassNames.end(), typed); exact != kClassNames.end()) {
         return *exact;
     }
     // The Portuguese names, then the English ones, whatever the program's language: a party typed
     // in one language converts on a machine set to the other.
     static const auto foldedNames = [] {
         std::array<std::string, 2 * kClassNames.size()> names;
-        std::ranges::transform(kClassNames, names.begin(), foldedText);
-        std::ranges::transform(kClassNames, names.begin() + kClassNames.size(),
+        std::transform(kClassNames.begin(), kClassNames.end(), names.begin(), foldedText);
+        std::transform(kClassNames.begin(), kClassNames.end(), names.begin() + kClassNames.size(),
             [](std::string_view name) { return foldedText(translated(name, design::Language::English)); });
         return names;
     }();
-    const auto match = std::ranges::find(foldedNames, foldedText(typed));
+    const auto match = std::find(foldedNames.begin(), foldedNames.end(), foldedText(typed));
     if (match == foldedNames.end()) {
         return std::nullopt;
     }
