@@ -44,6 +44,15 @@ QUrl helpUrlOfPath(const QString& path)
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
+QString helpFileFor(const QString& portugueseHelpFile, std::string_view languageTag)
+{
+    if (languageTag != "en") {
+        return portugueseHelpFile;
+    }
+    const QFileInfo file(portugueseHelpFile);
+    return file.path() + QLatin1String("/en/") + file.fileName();
+}
+
 std::optional<HelpFile> HelpFile::read(const QString& path)
 {
     QFile file(path);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 #include <optional>
+#include <string_view>
 
 struct HelpTopic {
     QString title;
@@ -35,3 +36,9 @@ struct HelpFile {
 
 // The URL a file name or ":/..." resource path is read from, as QTextBrowser understands it.
 QUrl helpUrlOfPath(const QString& path);
+
+// The help file of a language, by its tag as design::languageTag gives it, from the Portuguese
+// one's path: each other language's pages and help file lie in a folder of its tag beside the
+// Portuguese ones (":/help/verolune.json", ":/help/en/verolune.json"); Portuguese, the program's
+// own language, for any tag without one.
+QString helpFileFor(const QString& portugueseHelpFile, std::string_view languageTag);

@@ -1,5 +1,5 @@
 // The help pages' figures, each worked out by the engine: the worked example, the level-20 example
-// and the third-edition table.
+// and the third-edition table; and the English pages' figures the same as the Portuguese ones'.
 #include <QFile>
 #include <QLocale>
 #include <QMap>
@@ -122,6 +122,36 @@ private slots:
         second.rows[0] = dual.rows[1];
         verolune::Converter(second).convert();
         verifyMarks(marks, QStringLiteral("level20-part2"), QString::fromStdString(second.resultXp));
+    }
+
+    // Every marked figure and the table, in the English page as in the Portuguese one (checked
+    // above against the engine), a decimal written with a point; the class names are translated.
+    void englishFiguresAreThePortuguese()
+    {
+        const QString portuguese = pageText(QStringLiteral("conversao.html"));
+        const QString english = pageText(QStringLiteral("en/conversao.html"));
+        QVERIFY(!english.isEmpty());
+        static const QRegularExpression figure(QStringLiteral(
+            R"re(<span class="((?:example|level20)-[a-z0-9-]+)">([^<]*)</span>|<td class="t3-[a-z]+">(\d+)</td>)re"));
+        static const QRegularExpression className(QStringLiteral("^(example-class|level20-class[0-9])$"));
+        const auto figures = [](const QString& html, const QLocale& locale) {
+            QStringList figures;
+            for (const auto& match : figure.globalMatch(html)) {
+                const QString mark = match.captured(1);
+                if (className.match(mark).hasMatch()) {
+                    figures.append(mark);
+                    continue;
+                }
+                const QString text = mark.isEmpty() ? match.captured(3) : match.captured(2);
+                bool isNumber = false;
+                const double value = locale.toDouble(text, &isNumber);
+                figures.append(mark + QLatin1Char(' ') + (isNumber ? QString::number(value, 'g', 15) : text));
+            }
+            return figures;
+        };
+        const QStringList portugueseFigures = figures(portuguese, QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QVERIFY(portugueseFigures.size() > 40);
+        QCOMPARE(figures(english, QLocale(QLocale::English, QLocale::UnitedStates)), portugueseFigures);
     }
 
     void thirdEditionTableIsTheEngines()
