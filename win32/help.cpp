@@ -30,6 +30,11 @@ std::wstring helpFilePath()
 
 } // namespace
 
+std::wstring_view helpFileNameFor(std::string_view languageTag)
+{
+    return languageTag == "en" ? L"Verolune-en.chm" : L"Verolune.chm";
+}
+
 void showHelpContents(HWND owner)
 {
     using HtmlHelpFunction = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);
