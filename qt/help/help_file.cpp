@@ -44,13 +44,15 @@ QUrl helpUrlOfPath(const QString& path)
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
-QString helpFileFor(const QString& portugueseHelpFile, std::string_view languageTag)
+QString helpFileFor(const QString& portugueseHelpFile, verolune::design::Language language)
 {
-    if (languageTag != "en") {
+    if (language == verolune::design::Language::Portuguese) {
         return portugueseHelpFile;
     }
+    const std::string_view tag = verolune::design::languageTag(language);
     const QFileInfo file(portugueseHelpFile);
-    return file.path() + QLatin1String("/en/") + file.fileName();
+    return file.path() + QLatin1Char('/') + QString::fromUtf8(tag.data(), qsizetype(tag.size())) + QLatin1Char('/')
+        + file.fileName();
 }
 
 std::optional<HelpFile> HelpFile::read(const QString& path)

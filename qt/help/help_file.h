@@ -10,7 +10,8 @@
 #include <QString>
 #include <QUrl>
 #include <optional>
-#include <string_view>
+
+#include "translation.h"
 
 struct HelpTopic {
     QString title;
@@ -37,8 +38,7 @@ struct HelpFile {
 // The URL a file name or ":/..." resource path is read from, as QTextBrowser understands it.
 QUrl helpUrlOfPath(const QString& path);
 
-// The help file of a language, by its tag as design::languageTag gives it, from the Portuguese
-// one's path: each other language's pages and help file lie in a folder of its tag beside the
-// Portuguese ones (":/help/verolune.json", ":/help/en/verolune.json"); Portuguese, the program's
-// own language, for any tag without one.
-QString helpFileFor(const QString& portugueseHelpFile, std::string_view languageTag);
+// The help file of a language, from the Portuguese one's path: each other language's pages and
+// help file lie in a folder named by its tag (design::languageTag) beside the Portuguese ones
+// (":/help/verolune.json", ":/help/en/verolune.json").
+QString helpFileFor(const QString& portugueseHelpFile, verolune::design::Language language);

@@ -123,7 +123,7 @@ void clickLink(QTextBrowser* page, const QString& href)
 
 QString englishHelpFile()
 {
-    return helpFileFor(QLatin1String(Startup::kHelpFile), "en");
+    return helpFileFor(QLatin1String(Startup::kHelpFile), verolune::design::Language::English);
 }
 
 // The target as a path relative to the folder of its help file.
@@ -437,7 +437,8 @@ private slots:
     // in its own folder; each page is in its language and links to its counterpart in the other.
     void englishHelpMirrorsThePortuguese()
     {
-        const QString portugueseFile = helpFileFor(QLatin1String(Startup::kHelpFile), "pt-BR");
+        const QString portugueseFile
+            = helpFileFor(QLatin1String(Startup::kHelpFile), verolune::design::Language::Portuguese);
         QCOMPARE(portugueseFile, QLatin1String(Startup::kHelpFile));
         const auto portuguese = HelpFile::read(portugueseFile);
         const auto english = HelpFile::read(englishHelpFile());
