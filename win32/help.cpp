@@ -30,9 +30,13 @@ std::wstring helpFilePath()
 
 } // namespace
 
-std::wstring_view helpFileNameFor(std::string_view languageTag)
+std::wstring helpFileNameFor(design::Language language)
 {
-    return languageTag == "en" ? L"Verolune-en.chm" : L"Verolune.chm";
+    if (language == design::Language::Portuguese) {
+        return L"Verolune.chm";
+    }
+    const std::string_view tag = design::languageTag(language); // ASCII
+    return L"Verolune-" + std::wstring(tag.begin(), tag.end()) + L".chm";
 }
 
 void showHelpContents(HWND owner)
