@@ -30,6 +30,15 @@ std::wstring helpFilePath()
 
 } // namespace
 
+std::wstring helpFileNameFor(design::Language language)
+{
+    if (language == design::Language::Portuguese) {
+        return L"Verolune.chm";
+    }
+    const std::string_view tag = design::languageTag(language); // ASCII
+    return L"Verolune-" + std::wstring(tag.begin(), tag.end()) + L".chm";
+}
+
 void showHelpContents(HWND owner)
 {
     using HtmlHelpFunction = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);

@@ -1,6 +1,7 @@
 ; The Windows installer: per user, no administrator rights, in Brazilian Portuguese. The build
 ; passes what it installs and where the installer goes:
-;   makensis -DVERSION=<version> -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DLICENCE=LICENSE
+;   makensis -DVERSION=<version> -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DHELP_EN=Verolune-en.chm
+;            -DLICENCE=LICENSE
 ;            -DREADME=LEIA-ME.txt -DICON=verolune.ico -DOUTFILE=Verolune-instalador.exe verolune.nsi
 Unicode true
 Target amd64-unicode
@@ -60,6 +61,7 @@ Section "${NAME}"
     SetOutPath "$INSTDIR"
     File "/oname=${NAME}.exe" "${PROGRAM}"
     File "/oname=${NAME}.chm" "${HELP}"
+    File "/oname=${NAME}-en.chm" "${HELP_EN}"
     ; The command line (-DCONVERTER) and its manual as text (-DMANUAL).
     File "/oname=verolune-convert.exe" "${CONVERTER}"
     File "/oname=verolune-convert.txt" "${MANUAL}"
@@ -89,6 +91,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\${NAME}.exe"
     Delete "$INSTDIR\${NAME}.chm"
+    Delete "$INSTDIR\${NAME}-en.chm"
     Delete "$INSTDIR\verolune-convert.exe"
     Delete "$INSTDIR\verolune-convert.txt"
     Delete "$INSTDIR\LEIA-ME.txt"
