@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
         fuzz-build fuzz-timed fuzz lint art-build check-art art bench package test-install check-install \
         web web-serve web-screenshots web-npm native-convert test-web bench-web \
         windows test-windows-engine test-windows windows-screenshots windows-package test-windows-package \
-        bench-windows release check-reproducible format clean
+        bench-windows release check-reproducible format translations clean
 
 all: build
 
@@ -111,6 +111,10 @@ check-art: art-build
 
 art: art-build
 	build-art/verolune-art $(ART)
+
+# Brings design/translations/*.po up to the texts the code marks with N_, for a translator to finish.
+translations:
+	tools/update-translations
 
 # The benchmarks in build-bench/, configured as build/ with them added, so that build/ builds only
 # what `make test` and `make run` need (docs/benchmarks.md).

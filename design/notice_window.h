@@ -11,7 +11,7 @@
 
 namespace verolune::design {
 
-inline constexpr std::string_view kNoticeText = "Preencha todos os campos!!";
+inline constexpr std::string_view kNoticeText = N_("Preencha todos os campos!!");
 
 inline constexpr ComponentDesign kNoticeComponents[] = {
     // The picture is stored narrower than the window and drawn widened to it, which puts its OK
@@ -27,7 +27,7 @@ inline constexpr ComponentDesign kNoticeComponents[] = {
         .hint = "OK",
         .cursor = Cursor::HandPoint,
         .events = {.click = Handler::SBOkClick},
-        .accessible = {.name = "OK", .description = "Fechar o aviso"}},
+        .accessible = {.name = "OK", .description = N_("Fechar o aviso")}},
     {.name = "Label1",
         .kind = Kind::Label,
         .rect = {40, 40, 198, 16},
@@ -38,7 +38,7 @@ inline constexpr ComponentDesign kNoticeComponents[] = {
 inline constexpr WindowDesign kNoticeWindow{
     .name = "FrmAviso",
     .caption = "FrmAviso", // the designer's default, never shown: the window has no title bar
-    .spokenName = "Aviso",
+    .spokenName = N_("Aviso"),
     .client = {358, 132},
     .placement = Placement::ScreenOffset,
     .offset = {398, 284},

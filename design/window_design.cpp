@@ -47,14 +47,14 @@ std::string spokenNameOf(const ComponentDesign& component)
         return {};
     }
     if (!component.accessible.name.empty()) {
-        return std::string(component.accessible.name);
+        return std::string(translated(component.accessible.name));
     }
     switch (component.kind) {
     case Kind::Label:
     case Kind::SpeedButton:
     case Kind::GroupBox:
     case Kind::RadioGroup:
-        return shownText(component.text);
+        return textOf(component);
     case Kind::Image:
     case Kind::Edit:
     case Kind::ComboBox:
@@ -65,7 +65,7 @@ std::string spokenNameOf(const ComponentDesign& component)
 
 std::string_view spokenNameOf(const WindowDesign& window)
 {
-    return window.spokenName.empty() ? window.caption : window.spokenName;
+    return translated(window.spokenName.empty() ? window.caption : window.spokenName);
 }
 
 std::string_view descriptionOf(const ComponentDesign& component)
@@ -73,7 +73,27 @@ std::string_view descriptionOf(const ComponentDesign& component)
     if (component.accessible.hidden) {
         return {};
     }
-    return component.accessible.description.empty() ? component.hint : component.accessible.description;
+    return translated(component.accessible.description.empty() ? component.hint : component.accessible.description);
+}
+
+std::string textOf(const ComponentDesign& component)
+{
+    return shownText(translated(component.text));
+}
+
+std::string_view hintOf(const ComponentDesign& component)
+{
+    return translated(component.hint);
+}
+
+std::string itemOf(const ComponentDesign& component, std::size_t index)
+{
+    return shownText(translated(component.items[index]));
+}
+
+std::string_view captionOf(const WindowDesign& window)
+{
+    return translated(window.caption);
 }
 
 std::string_view kindName(Kind kind)

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "translation.h"
+
 namespace verolune::design {
 
 // Pixels at 96 dots per inch, relative to the parent's client area.
@@ -224,8 +226,16 @@ Font fontOf(const WindowDesign& window, const ComponentDesign& component);
 // The window's own font, resolved: what its components' default fonts take.
 Font fontOf(const WindowDesign& window);
 
-// What a screen reader calls a component: the design's word for it, or else the text it shows
-// where that text names it (a label, a button, a group's caption), but never a field's content.
+// The texts a user sees, in the language the program shows (translation.h): a component's text
+// as it shows ("&&" as "&"), its hint, a radio group's item, a window's caption.
+std::string textOf(const ComponentDesign& component);
+std::string_view hintOf(const ComponentDesign& component);
+std::string itemOf(const ComponentDesign& component, std::size_t index);
+std::string_view captionOf(const WindowDesign& window);
+
+// What a screen reader calls a component, in the language the program shows: the design's word
+// for it, or else the text it shows where that text names it (a label, a button, a group's
+// caption), but never a field's content.
 // Empty for a component hidden from readers, and for a field the design gives no name.
 std::string spokenNameOf(const ComponentDesign& component);
 // What a screen reader calls a window: its spoken name, or else its caption.

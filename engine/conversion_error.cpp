@@ -1,6 +1,13 @@
 #include "conversion_error.h"
 
+#include "translation.h"
+
 namespace verolune {
+
+ConversionError conversionError(std::string_view pattern, std::string_view value)
+{
+    return ConversionError(design::formatted(design::translated(pattern), {value}));
+}
 
 std::string errorReportText(std::string message)
 {

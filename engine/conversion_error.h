@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace verolune {
 
@@ -22,6 +23,10 @@ public:
 private:
     std::string message_;
 };
+
+// A ConversionError in the language the program shows: the translation of a Portuguese pattern
+// marked with N_, with %1 as the value.
+ConversionError conversionError(std::string_view pattern, std::string_view value = {});
 
 // The text of the application's error report: a full stop is added when the message's last byte
 // sorts above '.'.

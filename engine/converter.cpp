@@ -4,6 +4,7 @@
 
 #include "class_arithmetic.h"
 #include "integer_text.h"
+#include "translation.h"
 #include "xp_tables.h"
 
 namespace verolune {
@@ -16,13 +17,13 @@ constexpr std::uint8_t kTopLevel = 20;
 // the fields can hold, every value stays far inside.
 [[noreturn]] void throwBadBonus(const std::string& bonusText)
 {
-    throw ConversionError("'" + bonusText + "' não é um valor de bônus válido");
+    throw conversionError(design::N_("'%1' não é um valor de bônus válido"), bonusText);
 }
 
 // Negative XP would fall before the start of every table.
 [[noreturn]] void throwBadXp(const std::string& xpText)
 {
-    throw ConversionError("'" + xpText + "' não é um valor de experiência válido");
+    throw conversionError(design::N_("'%1' não é um valor de experiência válido"), xpText);
 }
 
 class TotalsReset final {
@@ -110,7 +111,7 @@ void Converter::ConverteXP(ClassRow row)
     state_.NivelClasse.at(row) = level;
     state_.CalculoClasse.at(row).reset();
     if (state_.Nivel20) {
-        view_.showLevel20Message(kLevel20Message);
+        view_.showLevel20Message(design::translated(kLevel20Message));
         view_.setResultLevel(IntToStr(kTopLevel));
         view_.setResultXp(IntToStr(TabXP3rd.back()));
         // Among several classes, one at the top counts as the top of the third-edition table.
@@ -136,7 +137,7 @@ void Converter::addToTotals(std::int32_t xp, std::uint8_t level)
     const std::int64_t total = std::int64_t{state_.XPTotal} + xp;
     if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max()) {
         // Only rows with absurd bonuses get anywhere near this.
-        throw ConversionError("A experiência total passa do maior valor possível");
+        throw conversionError(design::N_("A experiência total passa do maior valor possível"));
     }
     state_.XPTotal = static_cast<std::int32_t>(total);
     state_.NivelTotal = static_cast<std::uint8_t>(state_.NivelTotal + level);

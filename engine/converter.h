@@ -20,7 +20,8 @@ namespace verolune {
 // What the notice says when a needed field is empty.
 using design::kNoticeText;
 
-inline constexpr std::string_view kLevel20Message = "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.";
+inline constexpr std::string_view kLevel20Message
+    = design::N_("Personagem já alcançou o nível 20.  Nenhum cálculo necessário.");
 
 // What the Convert command needs of its front end.
 class ConverterView {

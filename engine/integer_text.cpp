@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "translation.h"
+
 namespace verolune {
 
 namespace {
@@ -68,7 +70,8 @@ std::int32_t StrToInt(std::string_view text)
     if (const auto value = parse(text)) {
         return *value;
     }
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    // The platform's own message, which the Portuguese program never translated.
+    throw conversionError(design::N_("'%1' is not a valid integer value"), text);
 }
 
 std::string IntToStr(std::int32_t value)

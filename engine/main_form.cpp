@@ -15,6 +15,13 @@ constexpr std::array<Component, kRowCount> kClassLists{Component::CB2Cla1, Compo
 constexpr std::array<Component, kRowCount> kXpFields{Component::Edt2Xp1, Component::Edt2Xp2, Component::Edt2Xp3};
 constexpr std::array<Component, kRowCount> kBonusFields{Component::Edt2Bo1, Component::Edt2Bo2, Component::Edt2Bo3};
 
+// The lists show each class in the user's language, while the form and the conversion keep the
+// Portuguese name, which the class tables know it by.
+std::string shownClassName(const std::string& className)
+{
+    return std::string(design::translated(className));
+}
+
 // The row of a component among those of one kind, or -1.
 int rowIn(Component component, const std::array<Component, kRowCount>& kind)
 {
@@ -163,7 +170,7 @@ void MainForm::FormCreate()
 {
     view_.clearItems(Component::CB2Cla1);
     for (const std::string& item : lists_[0].items) {
-        view_.addItem(Component::CB2Cla1, item);
+        view_.addItem(Component::CB2Cla1, shownClassName(item));
     }
     view_.setChoice(Component::CB2Cla1, lists_[0].choice);
     for (int row = 0; row < kRowCount; ++row) {
@@ -354,7 +361,7 @@ void MainForm::offerTheOthers(int above, int below)
     for (const std::string& item : lists_.at(above).items) {
         if (item != chosen) {
             offered.items.push_back(item);
-            view_.addItem(kClassLists.at(below), item);
+            view_.addItem(kClassLists.at(below), shownClassName(item));
         }
     }
     view_.setChoice(kClassLists.at(below), -1);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "translation.h"
+
 namespace verolune {
 
 // Entry k is the minimum XP of level k + 1.
@@ -29,8 +31,9 @@ inline constexpr XpTable TabXP3rd{0, 1000, 3000, 6000, 10000, 15000, 21000, 2800
     91000, 105000, 120000, 136000, 153000, 171000, 190000};
 
 // In the order of the first class list.
-inline constexpr std::array<std::string_view, 8> kClassNames{
-    "Bardo", "Clérigo", "Druida", "Guerreiro", "Ladrão", "Mago", "Paladino", "Ranger"};
+inline constexpr std::array<std::string_view, 8> kClassNames{design::N_("Bardo"), design::N_("Clérigo"),
+    design::N_("Druida"), design::N_("Guerreiro"), design::N_("Ladrão"), design::N_("Mago"), design::N_("Paladino"),
+    design::N_("Ranger")};
 
 // The table of a class name, compared exactly; nullptr when the text names no class.
 const XpTable* tableOfClass(std::string_view className);
