@@ -1,4 +1,4 @@
-// The help file: Verolune.chm beside the program, opened at its contents by the system's HTML
+// The help file: one per language beside the program, opened at its contents by the system's HTML
 // Help viewer, loaded only when asked for. Whatever comes of it, the program says nothing.
 #pragma once
 
@@ -9,6 +9,9 @@
 #include "translation.h"
 
 namespace verolune::win32 {
+
+// The help file beside the program in that language, or the Portuguese one where it is missing.
+std::wstring helpFilePath(design::Language language);
 
 void showHelpContents(HWND owner);
 
