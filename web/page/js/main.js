@@ -3,6 +3,7 @@
 import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
+import { rememberLanguageChoice } from './language_switch.js';
 
 // The start-up's steps, as User Timing marks a profiler shows (and bench/web reads), up to the
 // ready mark: the modules running, the engine's code compiled, the engine started.
@@ -17,8 +18,13 @@ const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
 
 let applied = 1; // the style sheet's own --escala
 
+// The language switch stands in the page's top corner: the window keeps clear of it, above and
+// below, as it stays centred.
+const languageSwitch = document.querySelector('.idiomas');
+
 function fit() {
-    const scale = Math.min(1, window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    const clear = 2 * (languageSwitch?.offsetHeight ?? 0);
+    const scale = Math.min(1, window.innerWidth / WIDTH, (window.innerHeight - clear) / HEIGHT);
     // Set again unchanged, it would still restyle the whole page.
     if (scale !== applied) {
         applied = scale;
@@ -54,9 +60,12 @@ for (const element of document.querySelectorAll('[data-srcset]')) {
 // The same for the artwork a style sheet draws itself (the phone's frame).
 document.documentElement.dataset.arte = '';
 scaleToFit();
+rememberLanguageChoice();
 
 const engine = await loading;
 performance.mark('verolune:started');
+// The models speak the page's language, which the build wrote as its lang.
+engine.setLanguage(document.documentElement.lang);
 setUpDialogs(engine);
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
@@ -72,7 +81,7 @@ setTimeout(() => {
 
     // Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
     if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js');
+        navigator.serviceWorker.register(document.documentElement.dataset.trabalhador);
         const pictures = [...document.images].map((image) =>
             image.complete ? Promise.resolve() : new Promise((resolve) => {
                 image.addEventListener('load', resolve);
