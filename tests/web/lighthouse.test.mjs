@@ -1,7 +1,7 @@
-// Lighthouse on the built site, on a phone and on a desktop: accessibility, best practices and SEO
-// must score 100 on both, with no audit of theirs failed or unable to run, and a failure lists
-// those audits with the elements or files each one names. Performance depends on the machine's
-// timing: the benchmark reports it.
+// Lighthouse on the built site's page in each language, on a phone and on a desktop: accessibility,
+// best practices and SEO must score 100 on each, with no audit of theirs failed or unable to run,
+// and a failure lists those audits with the elements or files each one names. Performance depends
+// on the machine's timing: the benchmark reports it.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
 
@@ -10,21 +10,29 @@ import { describeFailures, failingAudits } from './lighthouse_report.mjs';
 
 const CATEGORIES = ['accessibility', 'best-practices', 'seo'];
 
-let results;
+// Each language's page: Portuguese at the root (the browser's language pt-BR, so it stays there),
+// English in en/.
+const PAGES = { 'pt-BR': '', en: 'en/' };
+const results = {};
 
 before(async () => {
-    results = await auditSite();
+    for (const [language, page] of Object.entries(PAGES)) {
+        results[language] = await auditSite(undefined, page);
+    }
 });
 
-for (const preset of PRESETS) {
-    describe(`Lighthouse, ${preset}`, () => {
-        for (const category of CATEGORIES) {
-            test(`${category} scores 100`, () => {
-                const lhr = results[preset];
-                const { score, title } = lhr.categories[category];
-                assert.ok(score === 1 && failingAudits(lhr, category).length === 0,
-                    `${title} on ${preset}: ${Math.round(score * 100)}; failing audits:\n${describeFailures(lhr, category)}`);
-            });
-        }
-    });
+for (const language of Object.keys(PAGES)) {
+    for (const preset of PRESETS) {
+        describe(`Lighthouse, ${language}, ${preset}`, () => {
+            for (const category of CATEGORIES) {
+                test(`${category} scores 100`, () => {
+                    const lhr = results[language][preset];
+                    const { score, title } = lhr.categories[category];
+                    assert.ok(score === 1 && failingAudits(lhr, category).length === 0,
+                        `${title} on ${language}, ${preset}: ${Math.round(score * 100)}; failing audits:\n`
+                        + describeFailures(lhr, category));
+                });
+            }
+        });
+    }
 }
