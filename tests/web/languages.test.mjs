@@ -10,6 +10,7 @@ import { after, describe, test } from 'node:test';
 import { launchBrowser } from './browser.mjs';
 import { builtSiteInBrowser, openPage, value } from './page_driver.mjs';
 import { repoPath } from './paths.mjs';
+import { serveSite } from '../../web/server/site_server.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -232,9 +233,12 @@ describe('both languages', () => {
             await page.close();
         });
 
-        test(`${language}: after a first visit the page reloads and converts offline`, async () => {
+        test(`${language}: offline after a first visit, the page converts, and a page not kept leads back`, async () => {
+            // A host of its own, which goes away: the network's end for the worker too, which the
+            // page's offline mode leaves online.
+            const host = await serveSite(repoPath('build-web/site'));
             const context = await site.browser.createBrowserContext();
-            const page = await openPage(context, pageUrl(site, path));
+            const page = await openPage(context, new URL(path, host.url).href);
             await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
                 if (!navigator.serviceWorker.controller) {
@@ -247,6 +251,7 @@ describe('both languages', () => {
                 return shown.length === document.images.length
                     && (await Promise.all(shown.map((url) => caches.match(url)))).every(Boolean);
             }, { polling: 100, timeout: 10000 });
+            await host.close();
             await page.setOfflineMode(true);
             await page.reload();
             await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
@@ -256,6 +261,13 @@ describe('both languages', () => {
             const pictures = await page.$$eval('img', (images) => images.filter((image) => image.id !== 'Image')
                 .map((image) => [image.id, image.complete && image.naturalWidth > 0]));
             assert.deepEqual(pictures.filter(([, shown]) => !shown), [], 'every picture comes from the cache');
+            // A page the worker did not keep: the offline page, in the language of its folder.
+            await page.goto(new URL(`${path}nonesuch.html`, host.url).href);
+            assert.equal(new URL(page.url()).pathname, `/${path.replace('./', '')}offline.html`);
+            assert.equal(await page.$eval('html', (html) => html.lang), language);
+            await page.click('a');
+            await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
+            assert.equal(await page.$eval('html', (html) => html.lang), language);
             await context.close();
         });
     }

@@ -18,10 +18,10 @@ import { COMPRESSIBLE, HASHED_NAME } from './site_files.mjs';
 // URL, the help pages), so they keep their names and are revalidated on every visit. The English
 // page is in en/, beside the Portuguese at the root.
 const LANGUAGE_FOLDER = '(?:en/)?';
-const FIXED_NAMES = [/^sw\.js$/, /^help\//, ...['index\\.html$', 'manifest\\.webmanifest$']
+const FIXED_NAMES = [/^sw\.js$/, /^help\//, ...['index\\.html$', 'manifest\\.webmanifest$', 'offline\\.html$']
     .map((name) => new RegExp(`^${LANGUAGE_FOLDER}${name}`))];
 // The files that name others, which take their new names.
-const NAMING = new RegExp(`^${LANGUAGE_FOLDER}(?:index\\.html|manifest\\.webmanifest)$`);
+const NAMING = new RegExp(`^${LANGUAGE_FOLDER}(?:index\\.html|manifest\\.webmanifest|offline\\.html)$`);
 // A page's address as the worker keeps it: its folder's.
 const pageAddress = (file) => file.replace(/(^|\/)index\.html$/, '$1') || './';
 

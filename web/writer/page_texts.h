@@ -1,5 +1,5 @@
 // The texts only the page has, beside the windows' designs: what its head and manifest say of it,
-// the frames a desktop draws around a window, and the language switch. Marked for the catalogue,
+// the frames a desktop draws around a window, the language switch and the offline page. Marked for the catalogue,
 // and written in the page's language by verolune::design::translated.
 #pragma once
 
@@ -20,6 +20,11 @@ inline constexpr std::string_view kNarrowScreenshotLabel = N_("Verolune num tele
 inline constexpr std::string_view kCloseBoxName = N_("Fechar");
 // The standard boxes' button.
 inline constexpr std::string_view kOkButtonText = N_("OK");
+// The page the service worker shows offline for a page it did not keep.
+inline constexpr std::string_view kOfflineTitle = N_("Verolune sem conexão");
+inline constexpr std::string_view kOfflineText
+    = N_("Sem conexão não se abre esta página, que este aparelho não guardou. O Verolune funciona sem conexão.");
+inline constexpr std::string_view kOfflineBack = N_("Voltar ao Verolune");
 // What a screen reader calls the language switch.
 inline constexpr std::string_view kLanguageSwitchName = N_("Idioma");
 

@@ -2,11 +2,11 @@
 // root and English in en/: the template (web/page/index.html) with the style sheets it links inside
 // it, and in its markers the windows written from their designs in the page's language, with the
 // frames the template gives for them, the language switch and the addresses of each language; and
-// each language's manifest from its template. Built for node and run by it, on the machine's own
+// each language's manifest and offline page from their templates. Built for node and run by it, on the machine's own
 // files.
 //
 // Usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL PICTURE...
-// PAGE_FOLDER holds the templates (index.html, manifest.webmanifest), the style sheets and
+// PAGE_FOLDER holds the templates (index.html, manifest.webmanifest, offline.html), the style sheets and
 // language.js; SITE_URL is the address the site is hosted at, ending in "/", which the languages'
 // alternates name; each PICTURE is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the picture's files
 // in the site as its build names them (NAME-en for the artwork painted for English).
@@ -335,6 +335,18 @@ std::string writePage(std::string page, const std::filesystem::path& folder, con
     return page;
 }
 
+// The offline page of a language, in the current language.
+std::string writeOfflinePage(std::string page, const SiteLanguage& language)
+{
+    using verolune::web::escaped;
+    replaceEvery(page, "@ROOT@", rootOf(language));
+    replaceOnce(page, "@LANG@", tagOf(language));
+    replaceEvery(page, "@TITLE@", escaped(tr(verolune::web::kOfflineTitle)));
+    replaceOnce(page, "@TEXT@", escaped(tr(verolune::web::kOfflineText)));
+    replaceOnce(page, "@BACK@", escaped(tr(verolune::web::kOfflineBack)));
+    return page;
+}
+
 // The manifest of a language, in the current language: its pages' folder is its scope.
 std::string writeManifest(std::string manifest, const SiteLanguage& language)
 {
@@ -364,6 +376,7 @@ int main(int argc, char** argv)
         }
         const std::string page = readFile((folder / "index.html").string());
         const std::string manifest = readFile((folder / "manifest.webmanifest").string());
+        const std::string offline = readFile((folder / "offline.html").string());
         const verolune::web::SitePictures pictures = sitePictures(argv + 4, argv + argc);
         for (const SiteLanguage& language : kSiteLanguages) {
             verolune::design::setLanguage(language.language);
@@ -371,6 +384,7 @@ int main(int argc, char** argv)
             std::filesystem::create_directories(pages);
             writeFile((pages / "index.html").string(), writePage(page, folder, language, siteUrl, pictures));
             writeFile((pages / "manifest.webmanifest").string(), writeManifest(manifest, language));
+            writeFile((pages / "offline.html").string(), writeOfflinePage(offline, language));
         }
     } catch (const std::exception& error) {
         std::cerr << "verolune-page-writer: " << error.what() << '\n';
