@@ -2,7 +2,7 @@
 // (the browser's languages, the switch's remembered choice), that every text of the English page is
 // the catalogue's, that both convert alike, and that both work offline.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { runInNewContext } from 'node:vm';
 import { after, describe, test } from 'node:test';
@@ -120,6 +120,14 @@ describe('with the browser in English', () => {
             }
         }
         assert.ok(translated > 10, 'the page shows the catalogue\'s English');
+        // The pictures painted for English (art/NAME-en.png), each shown once, in place of the
+        // Portuguese ones.
+        const sources = (shown) => shown.$$eval('img[src]', (images) => images.map((image) => image.getAttribute('src')));
+        const [englishPictures, portuguesePictures] = [await sources(page), await sources(portuguese)];
+        const painted = readdirSync(repoPath('art')).filter((file) => /-en\.png$/.test(file))
+            .map((file) => file.replace(/\.png$/, ''));
+        const differing = englishPictures.filter((source, index) => source !== `../${portuguesePictures[index]}`);
+        assert.deepEqual(differing.map((source) => source.match(/art\/([^./@]+)/)[1]).sort(), painted.sort());
         assert.deepEqual([...page.errors, ...portuguese.errors], []);
         await page.close();
         await portuguese.close();

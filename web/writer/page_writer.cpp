@@ -8,8 +8,9 @@
 // Usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL PICTURE...
 // PAGE_FOLDER holds the templates (index.html, manifest.webmanifest, offline.html), the style sheets and
 // language.js; SITE_URL is the address the site is hosted at, ending in "/", which the languages'
-// alternates name; each PICTURE is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the picture's files
-// in the site as its build names them (NAME-en for the artwork painted for English).
+// alternates name; each PICTURE is NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the files of
+// a picture as a language's page shows it, as the site's build names them: LANGUAGE is pt-BR for
+// every picture, and en too for one painted for English.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -185,7 +186,7 @@ void checkSheetIds(const std::vector<std::pair<std::string, std::vector<std::str
     }
 }
 
-// NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X
+// NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X
 verolune::web::SitePictures sitePictures(char** arguments, char** end)
 {
     verolune::web::SitePictures pictures;
@@ -200,7 +201,8 @@ verolune::web::SitePictures sitePictures(char** arguments, char** end)
         }
         if (files.size() != 4) {
             throw std::runtime_error(
-                "a picture's argument is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, not " + std::string(argument));
+                "a picture's argument is NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, not "
+                + std::string(argument));
         }
         pictures[std::string(argument.substr(0, equals))]
             = {.webp = {files[0], files[1]}, .fallback = {files[2], files[3]}};
@@ -364,7 +366,7 @@ int main(int argc, char** argv)
 {
     if (argc < 4) {
         std::cerr << "usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL "
-                     "NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X...\n";
+                     "NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X...\n";
         return 2;
     }
     try {

@@ -441,15 +441,18 @@ std::string messageBox(std::string_view box, std::string_view designed, const st
 
 } // namespace
 
+std::string sitePictureKey(std::string_view name, design::Language language)
+{
+    return std::string(name) + ":" + std::string(languageTag(language));
+}
+
 const PictureFiles& pictureFilesOf(const SitePictures& pictures, std::string_view name, Language language)
 {
-    if (language != Language::Portuguese) {
-        const auto painted = pictures.find(std::string(name) + "-" + std::string(languageTag(language)));
-        if (painted != pictures.end()) {
-            return painted->second;
-        }
+    const auto painted = pictures.find(sitePictureKey(name, language));
+    if (painted != pictures.end()) {
+        return painted->second;
     }
-    const auto files = pictures.find(name);
+    const auto files = pictures.find(sitePictureKey(name, Language::Portuguese));
     if (files == pictures.end()) {
         throw std::runtime_error("the site has no files for the picture " + std::string(name));
     }

@@ -33,14 +33,17 @@ struct PictureFiles {
     std::array<std::string, 2> fallback;
 };
 
-// Each picture of the designs by its name.
+// Each picture of the designs as a language's page shows it, by sitePictureKey.
 using SitePictures = std::map<std::string, PictureFiles, std::less<>>;
+
+// A picture's key among the site's, NAME:LANGUAGE: "botao_converter:en".
+std::string sitePictureKey(std::string_view name, design::Language language);
 
 // text with HTML's special characters escaped, for an element's content or an attribute's value.
 std::string escaped(std::string_view text);
 
 // The files of a picture as a page in that language shows it: the artwork painted for the language
-// where the site has it (NAME-en for English), the Portuguese one otherwise. Throws
+// where the site has it, the Portuguese one otherwise. Every page picks its pictures here. Throws
 // std::runtime_error for a picture with no files.
 const PictureFiles& pictureFilesOf(const SitePictures& pictures, std::string_view name, design::Language language);
 
