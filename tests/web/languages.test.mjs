@@ -120,8 +120,8 @@ describe('with the browser in English', () => {
             }
         }
         assert.ok(translated > 10, 'the page shows the catalogue\'s English');
-        // The pictures painted for English (art/NAME-en.png), each shown once, in place of the
-        // Portuguese ones.
+        // The pictures painted once per language (their English art/NAME-en.png), each shown once,
+        // in place of the Portuguese ones.
         const sources = (shown) => shown.$$eval('img[src]', (images) => images.map((image) => image.getAttribute('src')));
         const [englishPictures, portuguesePictures] = [await sources(page), await sources(portuguese)];
         const painted = readdirSync(repoPath('art')).filter((file) => /-en\.png$/.test(file))
