@@ -1,4 +1,4 @@
-// Lighthouse on the built site's page in each language, on a phone and on a desktop: accessibility,
+// Lighthouse on the built site's pages (the main page in each language, the party page), on a phone and on a desktop: accessibility,
 // best practices and SEO must score 100 on each, with no audit of theirs failed or unable to run,
 // and a failure lists those audits with the elements or files each one names. Performance depends
 // on the machine's timing: the benchmark reports it.
@@ -10,9 +10,9 @@ import { describeFailures, failingAudits } from './lighthouse_report.mjs';
 
 const CATEGORIES = ['accessibility', 'best-practices', 'seo'];
 
-// Each language's page: Portuguese at the root (the browser's language pt-BR, so it stays there),
-// English in en/.
-const PAGES = { 'pt-BR': '', en: 'en/' };
+// Each language's main page, Portuguese at the root (the browser's language pt-BR, so it stays
+// there) and English in en/, and the party page beside them.
+const PAGES = { 'pt-BR': '', en: 'en/', 'the party page': 'grupo.html' };
 const results = {};
 
 before(async () => {

@@ -15,13 +15,13 @@ import { fileURLToPath } from 'node:url';
 import { COMPRESSIBLE, HASHED_NAME } from './site_files.mjs';
 
 // Opened by their own address (each language's page and what it names to the browser by a fixed
-// URL, the help pages), so they keep their names and are revalidated on every visit. The English
-// page is in en/, beside the Portuguese at the root.
+// URL, the party page, the help pages), so they keep their names and are revalidated on every
+// visit. The English page is in en/, beside the Portuguese at the root.
 const LANGUAGE_FOLDER = '(?:en/)?';
-const FIXED_NAMES = [/^sw\.js$/, /^help\//, ...['index\\.html$', 'manifest\\.webmanifest$', 'offline\\.html$']
+const FIXED_NAMES = [/^sw\.js$/, /^grupo\.html$/, /^help\//, ...['index\\.html$', 'manifest\\.webmanifest$', 'offline\\.html$']
     .map((name) => new RegExp(`^${LANGUAGE_FOLDER}${name}`))];
 // The files that name others, which take their new names.
-const NAMING = new RegExp(`^${LANGUAGE_FOLDER}(?:index\\.html|manifest\\.webmanifest|offline\\.html)$`);
+const NAMING = new RegExp(`^(?:${LANGUAGE_FOLDER}(?:index\\.html|manifest\\.webmanifest|offline\\.html)|grupo\\.html)$`);
 // A page's address as the worker keeps it: its folder's.
 const pageAddress = (file) => file.replace(/(^|\/)index\.html$/, '$1') || './';
 
@@ -63,10 +63,12 @@ export function pointAtRenamed(text, renamed, folder = '') {
 // What the worker keeps at install: each language's page (as its folder, './' or 'en/', which also
 // answers for its index.html), their code, the favicon and the help. Not the pictures, which a page
 // names as it shows them (the set for its screen and the formats its browser takes), nor the other
-// icons and the manifest's screenshots, which a browser fetches itself on installing.
+// icons and the manifest's screenshots, which a browser fetches itself on installing. Nor the party
+// page's files (grupo*), which that page asks the worker to keep, so that the main page's first
+// visit fetches none of them.
 function keptAtInstall(files, page) {
     const favicon = page.match(/<link rel="icon" href="([^"]+)"/)?.[1];
-    return files.map(pageAddress).filter((file) => !file.startsWith('art/')
+    return files.map(pageAddress).filter((file) => !/^grupo[.-]/.test(file) && !file.startsWith('art/')
         && !file.startsWith('screenshots/') && (!file.startsWith('icons/') || file === favicon)).sort();
 }
 
@@ -122,6 +124,21 @@ export async function finishSite(staged, site, serviceWorkerTemplate, files = un
         contents.set(file, Buffer.from(pointAtRenamed(contents.get(file).toString(), renamed, folder)));
     }
     const finishedPage = contents.get('index.html').toString();
+
+    // A help page names a page of the site that only the web edition has by a span, which the
+    // desktop's help shows as text and the site's as a link. The address is from help/, where a
+    // language's folder (help/en/) adds its way back.
+    for (const [file, content] of contents) {
+        if (/^help\/.*\.html$/.test(file)) {
+            const up = '../'.repeat(file.split('/').length - 2);
+            const text = content.toString();
+            const linked = text.replace(/<span data-site-link="([^"]+)">([^<]*)<\/span>/g,
+                (_, href, name) => `<a href="${/^[a-z]+:|^\//.test(href) ? '' : up}${href}">${name}</a>`);
+            if (linked !== text) {
+                contents.set(file, Buffer.from(linked));
+            }
+        }
+    }
 
     const names = [...contents.keys()].sort();
     const template = await readFile(serviceWorkerTemplate, 'utf8');

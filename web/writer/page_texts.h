@@ -25,6 +25,8 @@ inline constexpr std::string_view kOfflineTitle = N_("Verolune sem conexão");
 inline constexpr std::string_view kOfflineText
     = N_("Sem conexão não se abre esta página, que este aparelho não guardou. O Verolune funciona sem conexão.");
 inline constexpr std::string_view kOfflineBack = N_("Voltar ao Verolune");
+// The link below the window to the party page, which converts a whole spreadsheet.
+inline constexpr std::string_view kPartyLink = N_("Converter um grupo inteiro");
 // What a screen reader calls the language switch.
 inline constexpr std::string_view kLanguageSwitchName = N_("Idioma");
 

@@ -320,6 +320,7 @@ std::string writePage(std::string page, const std::filesystem::path& folder, con
     replaceOnce(page, "@ALTERNATES@\n", alternates(siteUrl));
     replaceOnce(page, "@LANGUAGE_CHOICE@\n", language.folder.empty() ? languageChoice(folder) : "");
     replaceOnce(page, "@LANGUAGE_SWITCH@\n", languageSwitch(language));
+    replaceOnce(page, "@PARTY_LINK@", escaped(tr(verolune::web::kPartyLink)));
     const verolune::web::Frames frames{
         .closeBox = takeTemplate(page, "close-box"),
         .informationBox = takeTemplate(page, "information-box"),

@@ -18,13 +18,12 @@ const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
 
 let applied = 1; // the style sheet's own --escala
 
-// The language switch stands in the page's top corner: the window keeps clear of it, above and
-// below, as it stays centred.
-const languageSwitch = document.querySelector('.idiomas');
+// What stands outside the window, below it (the link to the party page, the language switch),
+// keeps its own height.
+const below = document.querySelector('.fora');
 
 function fit() {
-    const clear = 2 * (languageSwitch?.offsetHeight ?? 0);
-    const scale = Math.min(1, window.innerWidth / WIDTH, (window.innerHeight - clear) / HEIGHT);
+    const scale = Math.min(1, window.innerWidth / WIDTH, (window.innerHeight - (below?.offsetHeight ?? 0)) / HEIGHT);
     // Set again unchanged, it would still restyle the whole page.
     if (scale !== applied) {
         applied = scale;
