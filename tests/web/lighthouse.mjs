@@ -44,8 +44,8 @@ export async function runLighthouse(url, preset) {
     }
 }
 
-// The results of every preset, by name, for the site built in root, one preset after the other;
-// of its main page, or of the page at the address page names.
+// The results of every preset, by name, for a page of the site built in root (its Portuguese page
+// by default, 'en/' for the English one), one preset after the other.
 export async function auditSite(root = repoPath('build-web/site'), page = '') {
     const server = await serveSite(root);
     try {

@@ -86,9 +86,14 @@ describe('the main window as designed', () => {
             assert.deepEqual(shown.window, { width: design.width, height: design.height });
             for (const [index, component] of design.components.entries()) {
                 const got = shown.components[index];
-                // A label's box is the design's; its text may run past it, as the page's font is
-                // not the one the design was measured in.
-                assertWithinAPixel(got.rect, rectInWindow(component), component.name);
+                // A label that sizes itself to its text is as wide as it, never narrower than
+                // designed: the page's font is not the one the design was measured in.
+                const designedRect = rectInWindow(component);
+                if (component.autoSize) {
+                    assert.ok(got.rect.width >= designedRect.width - 1, `${component.name}: narrower than designed`);
+                    designedRect.width = got.rect.width;
+                }
+                assertWithinAPixel(got.rect, designedRect, component.name);
                 const designed = {
                     text: ['Image', 'ComboBox'].includes(component.kind) ? '' : component.text,
                     hint: component.hint,

@@ -6,13 +6,14 @@ import { launchBrowser } from './browser.mjs';
 import { repoPath } from './paths.mjs';
 import { serveSite } from '../../web/server/site_server.mjs';
 
-// The built site on a local server, and a browser, for a test file: started before its tests and
-// closed after them. The tests read site.server and site.browser.
-export function builtSiteInBrowser() {
+// The built site on a local server, and a browser with those languages (see launchBrowser), for a
+// test file: started before its tests and closed after them. The tests read site.server and
+// site.browser.
+export function builtSiteInBrowser(languages = 'pt-BR') {
     const site = {};
     before(async () => {
         site.server = await serveSite(repoPath('build-web/site'));
-        site.browser = await launchBrowser();
+        site.browser = await launchBrowser({ languages });
     });
     after(async () => {
         await site.browser?.close();

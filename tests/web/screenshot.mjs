@@ -1,6 +1,6 @@
 // Pictures of the page at 1x, at 2x and in the phone's layout on two phones, of each box it opens at
-// 1x, of the about window on a phone, and of the party page, for a look by eye or a comparison with
-// another build of the site:
+// 1x, and of the about window on a phone, in Portuguese and in English (NAME-en.png), and of the
+// party page, for a look by eye or a comparison with another build of the site:
 // node tests/web/screenshot.mjs OUTPUT_DIRECTORY [SITE_DIRECTORY]
 import { launchBrowser } from './browser.mjs';
 import { paste } from './page_driver.mjs';
@@ -13,10 +13,11 @@ const browser = await launchBrowser();
 
 const PHONE_360 = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-async function open(viewport) {
+// The page of a language: its folder in the site.
+async function open(viewport, folder) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(new URL(folder, server.url).href, { waitUntil: 'load' });
     await page.waitForSelector('html[data-pronto]', { timeout: 10000 }).catch(() => {});
     return page;
 }
@@ -33,42 +34,51 @@ async function closeBox(page) {
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
-try {
+async function shootLanguage(folder, suffix) {
     for (const [name, viewport] of [
         ['web-1x', { width: 480, height: 440, deviceScaleFactor: 1 }],
         ['web-2x', { width: 480, height: 440, deviceScaleFactor: 2 }],
         ['web-360', PHONE_360],
         ['web-412', { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
     ]) {
-        const page = await open(viewport);
+        const page = await open(viewport, folder);
         await page.waitForFunction(() => [...document.images].every((image) => image.complete));
-        await page.screenshot({ path: `${output}/${name}.png` });
+        await page.screenshot({ path: `${output}/${name}${suffix}.png` });
         await page.close();
     }
 
-    const phone = await open(PHONE_360);
+    const phone = await open(PHONE_360, folder);
     await phone.tap('#BtnSobre');
-    await shootBox(phone, 'about-360');
+    await shootBox(phone, `about-360${suffix}`);
     await phone.close();
 
     // Tall enough for the about window.
-    const page = await open({ width: 640, height: 560, deviceScaleFactor: 1 });
+    const page = await open({ width: 640, height: 560, deviceScaleFactor: 1 }, folder);
     await page.click('#BtnConverter');
-    await shootBox(page, 'notice-1x');
+    await shootBox(page, `notice-1x${suffix}`);
     await closeBox(page);
     await page.click('#BtnSobre');
-    await shootBox(page, 'about-1x');
+    await shootBox(page, `about-1x${suffix}`);
     await closeBox(page);
-    await page.select('#CB2Cla1', 'Guerreiro');
+    // The fighter, fourth in the list in every language.
+    await page.$eval('#CB2Cla1', (list) => {
+        list.selectedIndex = 3;
+        list.dispatchEvent(new Event('change'));
+    });
     await paste(page, '#Edt2Xp1', '3000000');
     await page.click('#BtnConverter');
-    await shootBox(page, 'information-1x');
+    await shootBox(page, `information-1x${suffix}`);
     await closeBox(page);
     await paste(page, '#Edt2Xp1', '12a');
     await page.click('#BtnConverter');
-    await shootBox(page, 'error-1x');
+    await shootBox(page, `error-1x${suffix}`);
     await closeBox(page);
     await page.close();
+}
+
+try {
+    await shootLanguage('', '');
+    await shootLanguage('en/', '-en');
 
     // The party page with a small party converted, one row in error and one at level 20.
     const party = await browser.newPage();

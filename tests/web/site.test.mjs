@@ -31,6 +31,10 @@ const STAGED = {
     'icons/i.png': 'i',
     'icons/big.png': 'big',
     'help/x.html': '<p>x</p>',
+    'en/index.html': '<head><link rel="manifest" href="manifest.webmanifest"><script>fetch(\'../engine.wasm\')</script>'
+        + '</head><img srcset="../art/p.webp 1x"><img src="art/p.webp"><a href="../help/en/x.html">',
+    'en/manifest.webmanifest': '{"icons": [{"src": "../icons/big.png"}]}',
+    'help/en/x.html': '<p>x</p>',
 };
 
 async function stage(files) {
@@ -64,7 +68,7 @@ describe('finishing a staged site', () => {
     test('the files a page never opens by address are named after their contents; the others keep theirs', () => {
         const hash = (content) => createHash('sha256').update(content).digest('hex').slice(0, 10);
         for (const [file, content] of Object.entries(STAGED)) {
-            const fixed = file === 'index.html' || file === 'manifest.webmanifest' || file.startsWith('help/');
+            const fixed = /^((en\/)?(index\.html|manifest\.webmanifest)|help\/)/.test(file);
             const expected = fixed ? file : file.replace(/(\.[a-z]+)$/, `.${hash(content)}$1`);
             assert.ok(site.names.includes(expected), `${file} as ${expected}`);
         }
@@ -84,9 +88,23 @@ describe('finishing a staged site', () => {
         assert.match(await site.read('manifest.webmanifest'), /"icons\/big\.[0-9a-f]{10}\.png"/);
     });
 
+    test('the English page and manifest in en/ name the root\'s files by the way back', async () => {
+        const page = await site.read('en/index.html');
+        for (const [mention, renamed] of [
+            [/fetch\('\.\.\/engine\.[0-9a-f]{10}\.wasm'\)/, 'a string in a script'],
+            [/srcset="\.\.\/art\/p\.[0-9a-f]{10}\.webp 1x"/, 'a srcset'],
+            [/src="art\/p\.webp"/, 'a file of its own folder, which the root\'s does not stand for'],
+            [/href="\.\.\/help\/en\/x\.html"/, 'its help'],
+        ]) {
+            assert.match(page, mention, renamed);
+        }
+        assert.match(await site.read('en/manifest.webmanifest'), /"\.\.\/icons\/big\.[0-9a-f]{10}\.png"/);
+    });
+
     test('the worker keeps the page, the code, the favicon and the help; not the pictures nor other icons', async () => {
         const worker = await site.read('sw.js');
-        assert.deepEqual(listed(worker, 'FIXED_FILES'), ['./', 'help/x.html', 'manifest.webmanifest']);
+        assert.deepEqual(listed(worker, 'FIXED_FILES'),
+            ['./', 'en/', 'en/manifest.webmanifest', 'help/en/x.html', 'help/x.html', 'manifest.webmanifest']);
         const hashed = listed(worker, 'HASHED_FILES').map((file) => file.replace(/\.[0-9a-f]{10}\./, '.'));
         assert.deepEqual(hashed, ['engine.wasm', 'icons/i.png', 'js/main.js', 'js/part.js']);
     });
@@ -152,17 +170,24 @@ function pictureSize(data) {
 }
 
 describe('the built site', { skip: !existsSync(SITE) && 'no web build (make web)' }, () => {
-    test('every file the page, the manifest and the worker name is there', async () => {
-        const page = await readFile(path.join(SITE, 'index.html'), 'utf8');
+    // Each language's page names files of its own folder and, by the way back, of the root's.
+    test('every file the pages, the manifests and the worker name is there', async () => {
         const worker = await readFile(path.join(SITE, 'sw.js'), 'utf8');
-        const named = [
-            ...[...page.matchAll(/(?:src|href|srcset)="([^"]+)"/g)].flatMap(([, value]) =>
-                value.split(',').map((entry) => entry.trim().split(' ')[0])),
-            ...page.match(/fetch\('([^']+)'\)/).slice(1),
-            ...[...listed(worker, 'FIXED_FILES'), ...listed(worker, 'HASHED_FILES')],
-        ].filter((url) => !/^(#|[a-z]+:)/.test(url));
-        for (const url of named) {
-            assert.ok(existsSync(path.join(SITE, url === './' ? 'index.html' : url)), `${url} is missing`);
+        const named = [...listed(worker, 'FIXED_FILES'), ...listed(worker, 'HASHED_FILES')]
+            .map((url) => path.join(SITE, url.endsWith('/') ? `${url}index.html` : url));
+        for (const folder of ['', 'en/']) {
+            const page = await readFile(path.join(SITE, folder, 'index.html'), 'utf8');
+            const manifest = JSON.parse(await readFile(path.join(SITE, folder, 'manifest.webmanifest'), 'utf8'));
+            named.push(...[
+                ...[...page.matchAll(/(?:src|href|srcset)="([^"]+)"/g)].flatMap(([, value]) =>
+                    value.split(',').map((entry) => entry.trim().split(' ')[0])),
+                ...page.match(/fetch\('([^']+)'\)/).slice(1),
+                ...[...manifest.icons, ...manifest.screenshots].map((picture) => picture.src),
+            ].filter((url) => !/^(#|[a-z]+:)/.test(url))
+                .map((url) => path.join(SITE, folder, url.endsWith('/') ? `${url}index.html` : url)));
+        }
+        for (const file of named) {
+            assert.ok(existsSync(file), `${path.relative(SITE, file)} is missing`);
         }
     });
 

@@ -12,6 +12,7 @@
 #include "conversion_error.h"
 #include "converter.h"
 #include "main_window.h"
+#include "translation.h"
 #include "xp_tables.h"
 
 namespace {
@@ -126,6 +127,7 @@ val mainWindow()
         component.set("rect", rect(design.rect));
         component.set("text", shownText(design.text));
         component.set("hint", std::string(design.hint));
+        component.set("autoSize", design.autoSize);
         component.set("maxLength", design.maxLength);
         component.set("enabled", design.enabled);
         component.set("readOnly", design.readOnly);
@@ -148,6 +150,14 @@ val mainWindow()
     return window;
 }
 
+// The language's tag for a list of preferred languages, first first, by the program's rule: what
+// the page's choice (web/page/language.js) is held to.
+std::string languageFromLocales(const std::vector<std::string>& locales)
+{
+    const std::vector<std::string_view> views(locales.begin(), locales.end());
+    return std::string(verolune::design::languageTag(verolune::design::languageFromLocales(views)));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(verolune_engine)
@@ -164,4 +174,5 @@ EMSCRIPTEN_BINDINGS(verolune_engine)
     function("classNames", &classNames);
     function("xpTable", &xpTable);
     function("mainWindow", &mainWindow);
+    function("languageFromLocales", &languageFromLocales);
 }

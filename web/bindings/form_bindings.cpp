@@ -15,6 +15,7 @@
 #include "main_form.h"
 #include "notice_window.h"
 #include "secondary_form.h"
+#include "translation.h"
 
 namespace {
 
@@ -197,11 +198,25 @@ val typedCharacter(const std::string& key, bool control, bool alt)
     return typed ? val(*typed) : val::null();
 }
 
+// The language the models show their texts in (class names, the level-20 box, error reports), by
+// the page's tag ("pt-BR", "en"), once, before the windows bind. A tag of no language of the
+// program leaves Portuguese.
+void setLanguage(const std::string& tag)
+{
+    using verolune::design::Language;
+    for (const Language language : {Language::Portuguese, Language::English}) {
+        if (verolune::design::languageTag(language) == tag) {
+            verolune::design::setLanguage(language);
+        }
+    }
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(verolune_form)
 {
     using namespace emscripten;
+    function("setLanguage", &setLanguage);
     function("typedCharacter", &typedCharacter);
     class_<Form>("Form")
         .constructor<val>()

@@ -14,9 +14,16 @@ import { fileURLToPath } from 'node:url';
 
 import { COMPRESSIBLE, HASHED_NAME } from './site_files.mjs';
 
-// Opened by their own address (the page, what it names to the browser by a fixed URL, the help
-// pages), so they keep their names and are revalidated on every visit.
-const FIXED_NAMES = [/^index\.html$/, /^grupo\.html$/, /^sw\.js$/, /^manifest\.webmanifest$/, /^help\//];
+// Opened by their own address (each language's page and what it names to the browser by a fixed
+// URL, the party page, the help pages), so they keep their names and are revalidated on every
+// visit. The English page is in en/, beside the Portuguese at the root.
+const LANGUAGE_FOLDER = '(?:en/)?';
+const FIXED_NAMES = [/^sw\.js$/, /^grupo\.html$/, /^help\//, ...['index\\.html$', 'manifest\\.webmanifest$', 'offline\\.html$']
+    .map((name) => new RegExp(`^${LANGUAGE_FOLDER}${name}`))];
+// The files that name others, which take their new names.
+const NAMING = new RegExp(`^(?:${LANGUAGE_FOLDER}(?:index\\.html|manifest\\.webmanifest|offline\\.html)|grupo\\.html)$`);
+// A page's address as the worker keeps it: its folder's.
+const pageAddress = (file) => file.replace(/(^|\/)index\.html$/, '$1') || './';
 
 const hashOf = (content) => createHash('sha256').update(content).digest('hex');
 
@@ -41,25 +48,28 @@ function hashedName(file, content) {
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 // Every whole mention of a renamed file, as an attribute's value, an entry of a srcset, a url() or
-// a string, takes its new name.
-export function pointAtRenamed(text, renamed) {
+// a string, takes its new name. folder: the mentioning file's, from the site's root ('en/'), whose
+// mentions lead back to the root ('../').
+export function pointAtRenamed(text, renamed, folder = '') {
+    const up = '../'.repeat(folder.split('/').length - 1);
     let result = text;
     for (const [from, to] of renamed) {
-        const mention = new RegExp(`(?<=^|[\\s"'(,=])(\\./)?${escapeRegExp(from)}(?=$|[\\s"'),])`, 'g');
-        result = result.replace(mention, (_, dot) => `${dot ?? ''}${to}`);
+        const mention = new RegExp(`(?<=^|[\\s"'(,=])(\\./)?${escapeRegExp(up + from)}(?=$|[\\s"'),])`, 'g');
+        result = result.replace(mention, (_, dot) => `${dot ?? ''}${up}${to}`);
     }
     return result;
 }
 
-// What the worker keeps at install: the page (as './', which also answers for index.html), its
-// code, its favicon and the help. Not the pictures, which a page names as it shows them (the set for
-// its screen and the formats its browser takes), nor the other icons and the manifest's screenshots,
-// which a browser fetches itself on installing. Nor the party page's files (grupo*), which that page
-// asks the worker to keep, so that the main page's first visit fetches none of them.
+// What the worker keeps at install: each language's page (as its folder, './' or 'en/', which also
+// answers for its index.html), their code, the favicon and the help. Not the pictures, which a page
+// names as it shows them (the set for its screen and the formats its browser takes), nor the other
+// icons and the manifest's screenshots, which a browser fetches itself on installing. Nor the party
+// page's files (grupo*), which that page asks the worker to keep, so that the main page's first
+// visit fetches none of them.
 function keptAtInstall(files, page) {
     const favicon = page.match(/<link rel="icon" href="([^"]+)"/)?.[1];
-    return files.filter((file) => file !== 'index.html' && !/^grupo[.-]/.test(file) && !file.startsWith('art/')
-        && !file.startsWith('screenshots/') && (!file.startsWith('icons/') || file === favicon));
+    return files.map(pageAddress).filter((file) => !/^grupo[.-]/.test(file) && !file.startsWith('art/')
+        && !file.startsWith('screenshots/') && (!file.startsWith('icons/') || file === favicon)).sort();
 }
 
 function serviceWorker(template, files, page, contents) {
@@ -68,7 +78,7 @@ function serviceWorker(template, files, page, contents) {
     const kept = keptAtInstall(files, page);
     return template
         .replace('@SITE_VERSION@', version)
-        .replace('@FIXED_FILES@', `\n    './',${quoted(kept.filter((file) => !HASHED_NAME.test(file)))}\n`)
+        .replace('@FIXED_FILES@', `${quoted(kept.filter((file) => !HASHED_NAME.test(file)))}\n`)
         .replace('@HASHED_FILES@', `${quoted(kept.filter((file) => HASHED_NAME.test(file)))}\n`);
 }
 
@@ -109,20 +119,21 @@ export async function finishSite(staged, site, serviceWorkerTemplate, files = un
         contents.set(name, content);
     }
 
-    const finishedPage = pointAtRenamed(contents.get('index.html').toString(), renamed);
-    contents.set('index.html', Buffer.from(finishedPage));
-    if (contents.has('grupo.html')) {
-        contents.set('grupo.html', Buffer.from(pointAtRenamed(contents.get('grupo.html').toString(), renamed)));
+    for (const file of [...contents.keys()].filter((name) => NAMING.test(name))) {
+        const folder = file.slice(0, file.lastIndexOf('/') + 1);
+        contents.set(file, Buffer.from(pointAtRenamed(contents.get(file).toString(), renamed, folder)));
     }
-    contents.set('manifest.webmanifest',
-        Buffer.from(pointAtRenamed(contents.get('manifest.webmanifest').toString(), renamed)));
+    const finishedPage = contents.get('index.html').toString();
 
     // A help page names a page of the site that only the web edition has by a span, which the
-    // desktop's help shows as text and the site's as a link.
+    // desktop's help shows as text and the site's as a link. The address is from help/, where a
+    // language's folder (help/en/) adds its way back.
     for (const [file, content] of contents) {
         if (/^help\/.*\.html$/.test(file)) {
+            const up = '../'.repeat(file.split('/').length - 2);
             const text = content.toString();
-            const linked = text.replace(/<span data-site-link="([^"]+)">([^<]*)<\/span>/g, '<a href="$1">$2</a>');
+            const linked = text.replace(/<span data-site-link="([^"]+)">([^<]*)<\/span>/g,
+                (_, href, name) => `<a href="${/^[a-z]+:|^\//.test(href) ? '' : up}${href}">${name}</a>`);
             if (linked !== text) {
                 contents.set(file, Buffer.from(linked));
             }

@@ -1,11 +1,18 @@
-// Writes the site's page when the site is built: the template (web/page/index.html) with the style
-// sheets it links inside it, and in its markers the windows written from their designs, with the
-// frames the template gives for them. Built for node and run by it, on the machine's own files.
+// Writes the site's pages when the site is built, one for each of its languages, Portuguese at the
+// root and English in en/: the template (web/page/index.html) with the style sheets it links inside
+// it, and in its markers the windows written from their designs in the page's language, with the
+// frames the template gives for them, the language switch and the addresses of each language; and
+// each language's manifest and offline page from their templates. Built for node and run by it, on the machine's own
+// files.
 //
-// Usage: verolune-page-writer TEMPLATE OUTPUT PICTURE...
-// where each PICTURE is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the picture's files in the
-// site as its build names them.
+// Usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL PICTURE...
+// PAGE_FOLDER holds the templates (index.html, manifest.webmanifest, offline.html), the style sheets and
+// language.js; SITE_URL is the address the site is hosted at, ending in "/", which the languages'
+// alternates name; each PICTURE is NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the files of
+// a picture as a language's page shows it, as the site's build names them: LANGUAGE is pt-BR for
+// every picture, and en too for one painted for English.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "page_texts.h"
+#include "translation.h"
 #include "window_markup.h"
 
 namespace {
@@ -177,7 +186,7 @@ void checkSheetIds(const std::vector<std::pair<std::string, std::vector<std::str
     }
 }
 
-// NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X
+// NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X
 verolune::web::SitePictures sitePictures(char** arguments, char** end)
 {
     verolune::web::SitePictures pictures;
@@ -192,7 +201,8 @@ verolune::web::SitePictures sitePictures(char** arguments, char** end)
         }
         if (files.size() != 4) {
             throw std::runtime_error(
-                "a picture's argument is NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, not " + std::string(argument));
+                "a picture's argument is NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, not "
+                + std::string(argument));
         }
         pictures[std::string(argument.substr(0, equals))]
             = {.webp = {files[0], files[1]}, .fallback = {files[2], files[3]}};
@@ -200,32 +210,185 @@ verolune::web::SitePictures sitePictures(char** arguments, char** end)
     return pictures;
 }
 
+// A language of the site and where its pages are.
+struct SiteLanguage {
+    verolune::design::Language language;
+    std::string_view folder; // from the site's root: empty or ending in "/"
+    // Its name in itself, as the switch shows it whatever the page's language: a reader looks for
+    // the name of their own language.
+    std::string_view autonym;
+    // The help's first page, from the site's root: the help keeps its own folders (help/, help/en/),
+    // which its links between the languages follow.
+    std::string_view help;
+};
+
+constexpr std::array<SiteLanguage, 2> kSiteLanguages{{
+    {.language = verolune::design::Language::Portuguese,
+        .folder = "",
+        .autonym = "Português",
+        .help = "help/inicio.html"},
+    {.language = verolune::design::Language::English,
+        .folder = "en/",
+        .autonym = "English",
+        .help = "help/en/inicio.html"},
+}};
+
+// The key under which the browser keeps the language the visitor chose on the switch.
+constexpr std::string_view kLanguageKey = "verolune-idioma";
+
+std::string tr(std::string_view text)
+{
+    return std::string(verolune::design::translated(text));
+}
+
+std::string tagOf(const SiteLanguage& language)
+{
+    return std::string(verolune::design::languageTag(language.language));
+}
+
+// The way from a language's folder back to the site's root: "../" for "en/".
+std::string rootOf(const SiteLanguage& language)
+{
+    std::string root;
+    for (const char character : language.folder) {
+        if (character == '/') {
+            root += "../";
+        }
+    }
+    return root;
+}
+
+// The head's links to each language's page, the root's for a language the site lacks.
+std::string alternates(std::string_view siteUrl)
+{
+    std::string links;
+    for (const SiteLanguage& language : kSiteLanguages) {
+        links += "<link rel=\"alternate\" hreflang=\"" + tagOf(language) + "\" href=\"" + std::string(siteUrl)
+            + std::string(language.folder) + "\">\n";
+    }
+    return links + "<link rel=\"alternate\" hreflang=\"x-default\" href=\"" + std::string(siteUrl) + "\">\n";
+}
+
+// The switch between the languages, outside the window: a link to each language's page, in that
+// language, the page's own marked current.
+std::string languageSwitch(const SiteLanguage& page)
+{
+    std::string links;
+    for (const SiteLanguage& language : kSiteLanguages) {
+        const bool current = &language == &page;
+        const std::string href = current ? "./" : rootOf(page) + std::string(language.folder);
+        const std::string tag = tagOf(language);
+        links += "<a href=\"" + (href.empty() ? "./" : href) + "\" hreflang=\"" + tag + "\" lang=\"" + tag + "\""
+            + (current ? " aria-current=\"page\"" : "") + ">" + std::string(language.autonym) + "</a>";
+    }
+    return "<nav class=\"idiomas\" aria-label=\"" + verolune::web::escaped(tr(verolune::web::kLanguageSwitchName))
+        + "\" data-chave=\"" + std::string(kLanguageKey) + "\">" + links + "</nav>\n";
+}
+
+// The root page's choice of language on a first visit (language.js), with the switch's key.
+std::string languageChoice(const std::filesystem::path& folder)
+{
+    std::string script = readFile((folder / "language.js").string());
+    replaceEvery(script, "@LANGUAGE_KEY@", kLanguageKey);
+    return "<script>\n" + script + "</script>\n";
+}
+
+std::string jsonEscaped(std::string_view text)
+{
+    std::string out;
+    for (const char character : text) {
+        if (character == '"' || character == '\\') {
+            out += '\\';
+        }
+        out += character;
+    }
+    return out;
+}
+
+// The page of a language, in the current language, from the template's text.
+std::string writePage(std::string page, const std::filesystem::path& folder, const SiteLanguage& language,
+    std::string_view siteUrl, const verolune::web::SitePictures& pictures)
+{
+    using verolune::web::escaped;
+    const std::string root = rootOf(language);
+    replaceEvery(page, "@ROOT@", root);
+    replaceEvery(page, "@CLOSE@", escaped(tr(verolune::web::kCloseBoxName)));
+    replaceEvery(page, "@OK@", escaped(tr(verolune::web::kOkButtonText)));
+    replaceOnce(page, "@LANG@", tagOf(language));
+    replaceOnce(page, "@HELP@", root + std::string(language.help));
+    replaceOnce(page, "@DESCRIPTION@", escaped(tr(verolune::web::kDescription)));
+    replaceOnce(page, "@ALTERNATES@\n", alternates(siteUrl));
+    replaceOnce(page, "@LANGUAGE_CHOICE@\n", language.folder.empty() ? languageChoice(folder) : "");
+    replaceOnce(page, "@LANGUAGE_SWITCH@\n", languageSwitch(language));
+    replaceOnce(page, "@PARTY_LINK@", escaped(tr(verolune::web::kPartyLink)));
+    const verolune::web::Frames frames{
+        .closeBox = takeTemplate(page, "close-box"),
+        .informationBox = takeTemplate(page, "information-box"),
+        .errorBox = takeTemplate(page, "error-box"),
+    };
+    const verolune::web::PageWindows windows = verolune::web::writeWindows(frames, pictures, root);
+    const auto sheets = inlineStyleSheets(page, folder);
+    // Every sheet puts its rules in a cascade layer; the designs' come after the sheet of the
+    // kinds of component and before any layout that reflows the windows.
+    replaceOnce(page, "@WINDOW_STYLE@", "<style>\n@layer design {\n" + windows.style + "}\n</style>");
+    replaceEvery(page, "@MAIN_WIDTH@", windows.mainWidth);
+    replaceOnce(page, "@TITLE@", windows.title);
+    replaceOnce(page, "@WINDOWS@\n", windows.markup);
+    checkSheetIds(sheets, page);
+    return page;
+}
+
+// The offline page of a language, in the current language.
+std::string writeOfflinePage(std::string page, const SiteLanguage& language)
+{
+    using verolune::web::escaped;
+    replaceEvery(page, "@ROOT@", rootOf(language));
+    replaceOnce(page, "@LANG@", tagOf(language));
+    replaceEvery(page, "@TITLE@", escaped(tr(verolune::web::kOfflineTitle)));
+    replaceOnce(page, "@TEXT@", escaped(tr(verolune::web::kOfflineText)));
+    replaceOnce(page, "@BACK@", escaped(tr(verolune::web::kOfflineBack)));
+    return page;
+}
+
+// The manifest of a language, in the current language: its pages' folder is its scope.
+std::string writeManifest(std::string manifest, const SiteLanguage& language)
+{
+    replaceEvery(manifest, "@ROOT@", rootOf(language));
+    replaceOnce(manifest, "@LANG@", tagOf(language));
+    replaceOnce(manifest, "@DESCRIPTION@", jsonEscaped(tr(verolune::web::kDescription)));
+    replaceOnce(manifest, "@WIDE_LABEL@", jsonEscaped(tr(verolune::web::kWideScreenshotLabel)));
+    replaceOnce(manifest, "@NARROW_LABEL@", jsonEscaped(tr(verolune::web::kNarrowScreenshotLabel)));
+    return manifest;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: verolune-page-writer TEMPLATE OUTPUT NAME=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X...\n";
+    if (argc < 4) {
+        std::cerr << "usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL "
+                     "NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X...\n";
         return 2;
     }
     try {
-        std::string page = readFile(argv[1]);
-        const verolune::web::Frames frames{
-            .closeBox = takeTemplate(page, "close-box"),
-            .informationBox = takeTemplate(page, "information-box"),
-            .errorBox = takeTemplate(page, "error-box"),
-        };
-        const verolune::web::PageWindows windows
-            = verolune::web::writeWindows(frames, sitePictures(argv + 3, argv + argc));
-        const auto sheets = inlineStyleSheets(page, std::filesystem::path(argv[1]).parent_path());
-        // Every sheet puts its rules in a cascade layer; the designs' come after the sheet of the
-        // kinds of component and before any layout that reflows the windows.
-        replaceOnce(page, "@WINDOW_STYLE@", "<style>\n@layer design {\n" + windows.style + "}\n</style>");
-        replaceEvery(page, "@MAIN_WIDTH@", windows.mainWidth);
-        replaceOnce(page, "@TITLE@", windows.title);
-        replaceOnce(page, "@WINDOWS@\n", windows.markup);
-        checkSheetIds(sheets, page);
-        writeFile(argv[2], page);
+        const std::filesystem::path folder(argv[1]);
+        const std::filesystem::path staged(argv[2]);
+        const std::string_view siteUrl(argv[3]);
+        if (!siteUrl.ends_with('/')) {
+            throw std::runtime_error("the site's address must end in /, not " + std::string(siteUrl));
+        }
+        const std::string page = readFile((folder / "index.html").string());
+        const std::string manifest = readFile((folder / "manifest.webmanifest").string());
+        const std::string offline = readFile((folder / "offline.html").string());
+        const verolune::web::SitePictures pictures = sitePictures(argv + 4, argv + argc);
+        for (const SiteLanguage& language : kSiteLanguages) {
+            verolune::design::setLanguage(language.language);
+            const std::filesystem::path pages = staged / language.folder;
+            std::filesystem::create_directories(pages);
+            writeFile((pages / "index.html").string(), writePage(page, folder, language, siteUrl, pictures));
+            writeFile((pages / "manifest.webmanifest").string(), writeManifest(manifest, language));
+            writeFile((pages / "offline.html").string(), writeOfflinePage(offline, language));
+        }
     } catch (const std::exception& error) {
         std::cerr << "verolune-page-writer: " << error.what() << '\n';
         return 1;

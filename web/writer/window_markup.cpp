@@ -10,15 +10,9 @@
 #include "palette.h"
 #include "pictures.h"
 #include "standard_boxes.h"
+#include "translation.h"
 
 namespace verolune::web {
-
-namespace {
-
-using namespace design;
-
-// The main window is the page's main content; the others open over it as modal boxes.
-constexpr std::array<const WindowDesign*, 3> kWindows{&kMainWindow, &kNoticeWindow, &kAboutWindow};
 
 std::string escaped(std::string_view text)
 {
@@ -43,6 +37,13 @@ std::string escaped(std::string_view text)
     }
     return out;
 }
+
+namespace {
+
+using namespace design;
+
+// The main window is the page's main content; the others open over it as modal boxes.
+constexpr std::array<const WindowDesign*, 3> kWindows{&kMainWindow, &kNoticeWindow, &kAboutWindow};
 
 std::string attribute(std::string_view name, std::string_view value)
 {
@@ -129,10 +130,11 @@ const PictureDesign& pictureNamed(std::string_view name)
 
 class WindowWriter {
 public:
-    WindowWriter(const WindowDesign& window, const SitePictures& pictures)
+    WindowWriter(const WindowDesign& window, const SitePictures& pictures, std::string_view root)
         : window_(window)
         , main_(&window == kWindows.front())
         , pictures_(pictures)
+        , root_(root)
     {
     }
 
@@ -149,7 +151,7 @@ public:
             page.markup
                 += "<dialog id=\"" + name + "\"" + attribute("data-border", titled ? "single" : "none") + label + ">\n";
             if (titled) {
-                page.markup += "  <div class=\"caption\"><span>" + escaped(window_.caption) + "</span>"
+                page.markup += "  <div class=\"caption\"><span>" + escaped(captionOf(window_)) + "</span>"
                     + frames.closeBox + "</div>\n";
             }
             page.markup += "  <div class=\"client\">\n";
@@ -231,7 +233,7 @@ private:
             attributes += attribute("data-name", component.name);
         }
         if (!component.hint.empty()) {
-            attributes += attribute("title", component.hint);
+            attributes += attribute("title", hintOf(component));
         }
         const Accessible& accessible = component.accessible;
         // Where the design words no name, the browser falls back on the element's own text as
@@ -241,7 +243,7 @@ private:
         }
         // The hint, which the title already gives, is the description unless the design words one.
         if (const std::string_view description = descriptionOf(component);
-            !description.empty() && description != component.hint) {
+            !description.empty() && description != hintOf(component)) {
             attributes += attribute("aria-description", description);
         }
         if (accessible.hidden) {
@@ -262,7 +264,7 @@ private:
     void writeComponent(const ComponentDesign& component, const std::string& indent)
     {
         const std::string id = idOf(component);
-        const std::string text = escaped(shownText(component.text));
+        const std::string text = escaped(textOf(component));
         std::string style = placed(component.rect);
         switch (component.kind) {
         case Kind::Image:
@@ -295,7 +297,8 @@ private:
             const std::string target
                 = component.focusControl.empty() ? std::string() : attribute("for", component.focusControl);
             markup_ += indent + "<" + element + commonAttributes(component, id, false) + target
-                + (component.wordWrap ? " data-wrap" : "") + ">" + text + "</" + element + ">\n";
+                + (component.wordWrap ? " data-wrap" : "") + (component.autoSize ? " data-autosize" : "") + ">" + text
+                + "</" + element + ">\n";
             break;
         }
         case Kind::Edit:
@@ -340,11 +343,8 @@ private:
     // WebP, or in its fallback format for a browser that takes no WebP.
     std::string pictureUrl(std::string_view name, int scale, bool webp) const
     {
-        const auto files = pictures_.find(name);
-        if (files == pictures_.end()) {
-            throw std::runtime_error("the site has no files for the picture " + std::string(name));
-        }
-        return (webp ? files->second.webp : files->second.fallback).at(static_cast<std::size_t>(scale - 1));
+        const PictureFiles& files = pictureFilesOf(pictures_, name, currentLanguage());
+        return std::string(root_) + (webp ? files.webp : files.fallback).at(static_cast<std::size_t>(scale - 1));
     }
 
     // A picture's files of one type for a srcset, 1x and 2x.
@@ -419,7 +419,7 @@ private:
             markup_ += indent + "<label" + attribute("id", id + item) + "><input type=\"radio\"" + attribute("name", id)
                 + attribute("value", std::to_string(index))
                 + (static_cast<int>(index) == group.itemIndex ? " checked" : "") + untabbed(group) + "> "
-                + escaped(item) + "</label>\n";
+                + escaped(itemOf(group, index)) + "</label>\n";
             style_ += rule("#" + id + item, placed(radioItemRect(group, index)));
         }
     }
@@ -427,29 +427,49 @@ private:
     const WindowDesign& window_;
     bool main_;
     const SitePictures& pictures_;
+    std::string_view root_;
     std::string markup_;
     std::string style_;
 };
 
-std::string messageBox(std::string_view box, std::string_view caption, const std::string& body)
+std::string messageBox(std::string_view box, std::string_view designed, const std::string& body)
 {
+    const std::string_view caption = translated(designed);
     return "<dialog class=\"message-box\"" + attribute("data-box", box) + attribute("aria-label", caption)
         + ">\n  <div class=\"caption\">" + escaped(caption) + "</div>\n  " + body + "\n</dialog>\n";
 }
 
 } // namespace
 
-PageWindows writeWindows(const Frames& frames, const SitePictures& pictures)
+std::string sitePictureKey(std::string_view name, design::Language language)
+{
+    return std::string(name) + ":" + std::string(languageTag(language));
+}
+
+const PictureFiles& pictureFilesOf(const SitePictures& pictures, std::string_view name, Language language)
+{
+    const auto painted = pictures.find(sitePictureKey(name, language));
+    if (painted != pictures.end()) {
+        return painted->second;
+    }
+    const auto files = pictures.find(sitePictureKey(name, Language::Portuguese));
+    if (files == pictures.end()) {
+        throw std::runtime_error("the site has no files for the picture " + std::string(name));
+    }
+    return files->second;
+}
+
+PageWindows writeWindows(const Frames& frames, const SitePictures& pictures, std::string_view root)
 {
     PageWindows page;
-    page.title = escaped(kMainWindow.caption);
+    page.title = escaped(captionOf(kMainWindow));
     page.mainWidth = px(kMainWindow.client.width);
     // The design's palette, which the page's sheets name by these properties.
     page.style += rule(":root",
         "--face:" + cssOf(kPalette.buttonFace) + ";--texto:" + cssOf(kPalette.windowText)
             + ";--desabilitado:" + cssOf(kPalette.disabledText) + ";");
     for (const WindowDesign* window : kWindows) {
-        WindowWriter(*window, pictures).write(frames, page);
+        WindowWriter(*window, pictures, root).write(frames, page);
     }
     page.markup += messageBox("information", kInformationCaption, frames.informationBox);
     page.markup += messageBox("error", kErrorReportCaption, frames.errorBox);

@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "translation.h"
 
 namespace verolune::web {
 
@@ -30,10 +33,23 @@ struct PictureFiles {
     std::array<std::string, 2> fallback;
 };
 
-// Each picture of the designs by its name.
+// Each picture of the designs as a language's page shows it, by sitePictureKey.
 using SitePictures = std::map<std::string, PictureFiles, std::less<>>;
 
-// Throws std::runtime_error for a design the page cannot follow, or a picture with no files.
-PageWindows writeWindows(const Frames& frames, const SitePictures& pictures);
+// A picture's key among the site's, NAME:LANGUAGE: "botao_converter:en".
+std::string sitePictureKey(std::string_view name, design::Language language);
+
+// text with HTML's special characters escaped, for an element's content or an attribute's value.
+std::string escaped(std::string_view text);
+
+// The files of a picture as a page in that language shows it: the artwork painted for the language
+// where the site has it, the Portuguese one otherwise. Every page picks its pictures here. Throws
+// std::runtime_error for a picture with no files.
+const PictureFiles& pictureFilesOf(const SitePictures& pictures, std::string_view name, design::Language language);
+
+// The windows in the current language (design::setLanguage), each picture's address starting with
+// root, the way from the page's folder to the site's. Throws std::runtime_error for a design the
+// page cannot follow, or a picture with no files.
+PageWindows writeWindows(const Frames& frames, const SitePictures& pictures, std::string_view root);
 
 } // namespace verolune::web

@@ -48,7 +48,8 @@ function pageView() {
         showErrorReport,
         showAbout,
         showHelp() {
-            window.open('help/inicio.html', 'verolune-ajuda');
+            // The help's first page in the page's language, as the build wrote its address.
+            window.open(document.documentElement.dataset.ajuda, 'verolune-ajuda');
         },
         closeForm() {
             window.close();

@@ -3,6 +3,7 @@
 import Verolune from '../verolune-engine.mjs';
 import { setUpDialogs } from './dialogs.js';
 import { bindForm } from './form.js';
+import { rememberLanguageChoice } from './language_switch.js';
 
 // The start-up's steps, as User Timing marks a profiler shows (and bench/web reads), up to the
 // ready mark: the modules running, the engine's code compiled, the engine started.
@@ -17,8 +18,9 @@ const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
 
 let applied = 1; // the style sheet's own --escala
 
-// The link to the party page, below the window, keeps its own height.
-const below = document.querySelector('.site-link');
+// What stands outside the window, below it (the link to the party page, the language switch),
+// keeps its own height.
+const below = document.querySelector('.fora');
 
 function fit() {
     const scale = Math.min(1, window.innerWidth / WIDTH, (window.innerHeight - (below?.offsetHeight ?? 0)) / HEIGHT);
@@ -57,9 +59,12 @@ for (const element of document.querySelectorAll('[data-srcset]')) {
 // The same for the artwork a style sheet draws itself (the phone's frame).
 document.documentElement.dataset.arte = '';
 scaleToFit();
+rememberLanguageChoice();
 
 const engine = await loading;
 performance.mark('verolune:started');
+// The models speak the page's language, which the build wrote as its lang.
+engine.setLanguage(document.documentElement.lang);
 setUpDialogs(engine);
 bindForm(engine);
 document.documentElement.dataset.pronto = '';
@@ -75,7 +80,7 @@ setTimeout(() => {
 
     // Offline after the first visit: the worker keeps the site, and the pictures this screen shows.
     if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js');
+        navigator.serviceWorker.register(document.documentElement.dataset.trabalhador);
         const pictures = [...document.images].map((image) =>
             image.complete ? Promise.resolve() : new Promise((resolve) => {
                 image.addEventListener('load', resolve);
