@@ -8,6 +8,7 @@
 #include "form_style.h"
 #include "help_system.h"
 #include "program_version.h"
+#include "translation.h"
 
 // Outside any namespace, as resource registration requires.
 static void useIcons()
@@ -17,6 +18,12 @@ static void useIcons()
 }
 
 namespace Startup {
+
+// Read once: Qt's own idea of the system's locale does not follow gettext's order of variables.
+void useUsersLanguage()
+{
+    verolune::design::setLanguage(verolune::design::languageFromEnvironment());
+}
 
 void prepare(QApplication& application)
 {

@@ -18,6 +18,11 @@ inline constexpr char kDesktopEntry[] = "io.github.verolune.verolune";
 // The program's help file, compiled in with the windows.
 inline constexpr char kHelpFile[] = ":/help/verolune.json";
 
+// Shows every text in the user's language, as the locale variables choose it (LANGUAGE, then
+// LC_ALL, LC_MESSAGES, LANG; design/translation.h); run once, before any window is created. Only
+// the program calls it: the tests choose their language themselves.
+void useUsersLanguage();
+
 // Names the application and gives it its help file; run once, before any window is created.
 void prepare(QApplication& application);
 

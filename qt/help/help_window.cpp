@@ -20,8 +20,11 @@
 #include <algorithm>
 
 #include "form_style.h"
+#include "shown_text.h"
 
 namespace {
+
+using verolune::design::N_;
 
 constexpr int kTargetRole = Qt::UserRole;
 constexpr int kPagePixels = 15; // reading size of the pages
@@ -77,8 +80,8 @@ HelpWindow::HelpWindow(const HelpFile& help, QWidget* parent)
     finder_->setStyleSheet(
         QStringLiteral("* { font-size: %1px; } QTreeView::item, QListView::item { padding: 1px 0px; }")
             .arg(kFinderPixels));
-    finder_->addTab(createContentsTab(help.contents), QStringLiteral("Conteúdo"));
-    finder_->addTab(createIndexTab(help.index), QStringLiteral("Índice"));
+    finder_->addTab(createContentsTab(help.contents), shownText(N_("Conteúdo")));
+    finder_->addTab(createIndexTab(help.index), shownText(N_("Índice")));
 
     page_ = new QTextBrowser;
     page_->setObjectName(QStringLiteral("HelpPage"));
@@ -162,9 +165,11 @@ QWidget* HelpWindow::createNavigation()
     auto* bar = new QWidget;
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    back_ = navigationButton(bar, QStringLiteral("◀  Voltar"), QStringLiteral("Volta à página anterior"));
-    forward_ = navigationButton(bar, QStringLiteral("Avançar  ▶"), QStringLiteral("Avança para a página seguinte"));
-    auto* home = navigationButton(bar, QStringLiteral("Início"), QStringLiteral("Mostra a página inicial da ajuda"));
+    back_ = navigationButton(
+        bar, QStringLiteral("◀  ") + shownText(N_("Voltar")), shownText(N_("Volta à página anterior")));
+    forward_ = navigationButton(
+        bar, shownText(N_("Avançar")) + QStringLiteral("  ▶"), shownText(N_("Avança para a página seguinte")));
+    auto* home = navigationButton(bar, shownText(N_("Início")), shownText(N_("Mostra a página inicial da ajuda")));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(back_, &QToolButton::clicked, page_, &QTextBrowser::backward);
@@ -204,7 +209,7 @@ QWidget* HelpWindow::createIndexTab(const QList<HelpKeyword>& keywords)
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(6, 8, 6, 6);
 
-    auto* prompt = new QLabel(QStringLiteral("Digite a palavra procurada:"), tab);
+    auto* prompt = new QLabel(shownText(N_("Digite a palavra procurada:")), tab);
     indexFilter_ = new QLineEdit(tab);
     indexFilter_->setObjectName(QStringLiteral("HelpIndexFilter"));
     indexFilter_->setClearButtonEnabled(true);
@@ -223,7 +228,7 @@ QWidget* HelpWindow::createIndexTab(const QList<HelpKeyword>& keywords)
         item->setData(kTargetRole, keyword.target);
     }
 
-    showKeyword_ = new QPushButton(QStringLiteral("Exibir"), tab);
+    showKeyword_ = new QPushButton(shownText(N_("Exibir")), tab);
     showKeyword_->setObjectName(QStringLiteral("HelpShowKeyword"));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

@@ -46,6 +46,11 @@ QPixmap storedPicture(const QString& path)
     return QPixmap::fromImage(reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0 ? image : image.copy());
 }
 
+QString designPicture(std::string_view picture)
+{
+    return QString::fromUtf8(picture.data(), static_cast<qsizetype>(picture.size()));
+}
+
 QPixmap artwork(const QString& name)
 {
     static const bool registered = (registerArt(), true);
