@@ -1,13 +1,17 @@
-// The main window in each language: a character of each type converts to the same numbers in
+// The Qt windows in each language: a character of each type converts to the same numbers in
 // English as in Portuguese, the class lists find a class by the first letters of the name they show,
-// and the boxes the Convert command raises speak the window's language.
+// the boxes the Convert command raises and the help window's own words speak the window's language.
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "converter.h"
+#include "help_file.h"
+#include "help_window.h"
 #include "main_window_driver.h"
 #include "modal_watcher.h"
 #include "shown_text.h"
@@ -161,6 +165,18 @@ private slots:
         QCOMPARE(modals.unanswered(), 0);
         QCOMPARE(modals.unexpected(), 0);
         QCOMPARE(errorText, QStringLiteral("'-100' is not a valid experience value."));
+    }
+
+    // Its finder and its buttons; the pages and their titles are the help file's.
+    void helpWindowSpeaksEnglish()
+    {
+        verolune::design::setLanguage(Language::English);
+        const auto help = HelpFile::read(QLatin1String(Startup::kHelpFile));
+        QVERIFY(help);
+        const HelpWindow window(*help);
+        QCOMPARE(window.finder()->tabText(0), QStringLiteral("Contents"));
+        QCOMPARE(window.finder()->tabText(1), QStringLiteral("Index"));
+        QCOMPARE(window.backButton()->text(), QStringLiteral("◀  Back"));
     }
 };
 
