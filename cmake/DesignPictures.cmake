@@ -1,21 +1,27 @@
 # The pictures the windows draw, listed once in design/pictures.json: each one's name, the size it
 # is stored at in art/ (NAME.png; NAME@2x.png twice as large), the size the windows draw it at,
-# and for a window's frame the paper inside the painted frame (left, top, width, height). The
-# design library gets them as kPictures (pictures.h, generated), each face's build and the tests
-# from here, so the list is never read out of C++.
+# and for a window's frame the paper inside the painted frame (left, top, width, height); and
+# "translated": true for a picture with lettering that differs between the languages, which is
+# painted once per language. The design library gets them as kPictures (pictures.h, generated),
+# each face's build and the tests from here, so the list is never read out of C++.
 #
 # verolune_design_pictures() sets, in the caller's scope:
 #   VEROLUNE_PICTURES                the names, in the file's order
 #   VEROLUNE_PICTURE_<name>_STORED   width;height of the 1x file
 #   VEROLUNE_PICTURE_<name>_DRAWN    width;height the windows draw it at
 #   VEROLUNE_PICTURE_<name>_PAPER    left;top;width;height, or empty
+#   VEROLUNE_PICTURE_<name>_TRANSLATED  TRUE for a picture painted once per language, else FALSE
 # and, in a project, makes the file a configure dependency, so an edit reconfigures the build.
 #
 # png_size(<file> <variable>) sets <variable> to a PNG file's WIDTHxHEIGHT, empty for another kind
 # of file.
 #
-# verolune_picture_file(<variable> <name> <scale> <extension>) sets <variable> to the file name of
-# a picture at scale 1 or 2: NAME.EXT or NAME@2x.EXT, in art/ and wherever a face keeps copies.
+# verolune_picture_file(<variable> <name> <scale> <extension> [<language>]) sets <variable> to the
+# file name of a picture at scale 1 or 2 in a language, by its tag ("pt-BR", the default, or "en"):
+# NAME.EXT or NAME@2x.EXT, in art/ and wherever a face keeps copies; a translated picture in
+# another language is NAME-<tag>.EXT or NAME-<tag>@2x.EXT, NAME-en.png for English (as
+# pictureFileName names it in C++). It needs the list read (verolune_design_pictures) for a
+# language other than Portuguese.
 set(VEROLUNE_DESIGN_PICTURES_FILE ${CMAKE_CURRENT_LIST_DIR}/../design/pictures.json)
 cmake_path(NORMAL_PATH VEROLUNE_DESIGN_PICTURES_FILE)
 
@@ -58,15 +64,38 @@ function(verolune_design_pictures)
             endif()
             set(VEROLUNE_PICTURE_${name}_${field} ${values} PARENT_SCOPE)
         endforeach()
+        string(JSON type ERROR_VARIABLE missing TYPE "${json}" pictures ${index} translated)
+        if(missing)
+            set(translated FALSE)
+        elseif(type STREQUAL "BOOLEAN")
+            string(JSON translated GET "${json}" pictures ${index} translated)
+            if(translated)
+                set(translated TRUE)
+            else()
+                set(translated FALSE)
+            endif()
+        else()
+            message(FATAL_ERROR "${VEROLUNE_DESIGN_PICTURES_FILE}: ${name} needs true or false as translated")
+        endif()
+        set(VEROLUNE_PICTURE_${name}_TRANSLATED ${translated} PARENT_SCOPE)
     endforeach()
     set(VEROLUNE_PICTURES ${names} PARENT_SCOPE)
 endfunction()
 
 function(verolune_picture_file out name scale extension)
+    set(base ${name})
+    if(ARGC GREATER 4 AND NOT ARGV4 STREQUAL "pt-BR")
+        if(NOT DEFINED VEROLUNE_PICTURE_${name}_TRANSLATED)
+            message(FATAL_ERROR "verolune_picture_file: ${name} is no picture of the design read")
+        endif()
+        if(VEROLUNE_PICTURE_${name}_TRANSLATED)
+            set(base ${name}-${ARGV4})
+        endif()
+    endif()
     if(scale EQUAL 1)
-        set(${out} ${name}.${extension} PARENT_SCOPE)
+        set(${out} ${base}.${extension} PARENT_SCOPE)
     else()
-        set(${out} ${name}@${scale}x.${extension} PARENT_SCOPE)
+        set(${out} ${base}@${scale}x.${extension} PARENT_SCOPE)
     endif()
 endfunction()
 

@@ -139,4 +139,14 @@ std::string shownText(std::string_view text)
     return shown;
 }
 
+std::string pictureFileName(const PictureDesign& picture, Language language)
+{
+    std::string name(picture.name);
+    if (picture.translated && language != Language::Portuguese) {
+        name += '-';
+        name += languageTag(language);
+    }
+    return name;
+}
+
 } // namespace verolune::design

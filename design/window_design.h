@@ -207,7 +207,16 @@ struct PictureDesign {
     Size stored;
     Size drawn;
     Rect paper; // empty for a picture without a frame
+    // Painted once per language, for lettering that differs between them (the main window's
+    // plaques): each language has its own files, which pictureFileName names.
+    bool translated = false;
 };
+
+// The base name of a picture's files in a language, which every face and the artwork program
+// add ".png", "@2x.png" (or their own extension) to: the name for Portuguese, the program's own
+// language, and for a picture that reads the same in every language; "<name>-<tag>" for a
+// translated picture in another language (languageTag: "botao_converter-en").
+std::string pictureFileName(const PictureDesign& picture, Language language);
 
 // Whether a screen that shows a design pixel as `ratio` device pixels draws the pictures from their
 // twice-size files: on any screen that enlarges them. An enlarged picture blurs, while one drawn

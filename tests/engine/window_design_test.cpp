@@ -1,6 +1,7 @@
 // What must hold of every window design, whoever edits the tables: each face builds its widgets
 // in the designs' order and finds parents, pictures and handlers by name, takes its tab order from
 // the order it creates them in, and reads a font as fontOf resolves it.
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -241,6 +242,26 @@ TEST(ShownText, TurnsTheDesignersDoubledAmpersandIntoOne)
     EXPECT_EQ(shownText("AD&&D 2ª Edição"), "AD&D 2ª Edição");
     EXPECT_EQ(shownText("&&&&"), "&&");
     EXPECT_EQ(shownText("sem e comercial"), "sem e comercial");
+}
+
+// Every face and the artwork program take a picture's files by pictureFileName: art/ holds them in
+// every language, a translated picture's other languages as files of their own, "-<tag>" after
+// its name, as the build's verolune_picture_file names them too.
+TEST(PictureFileName, NamesTheFilesInArtForEveryLanguage)
+{
+    for (const PictureDesign& picture : kPictures) {
+        for (Language language : {Language::Portuguese, Language::English}) {
+            const std::filesystem::path base
+                = std::filesystem::path(VEROLUNE_ART_DIR) / pictureFileName(picture, language);
+            EXPECT_TRUE(std::filesystem::exists(base.string() + ".png")) << base;
+            EXPECT_TRUE(std::filesystem::exists(base.string() + "@2x.png")) << base;
+        }
+        EXPECT_EQ(pictureFileName(picture, Language::Portuguese), picture.name);
+        EXPECT_EQ(pictureFileName(picture, Language::English) != picture.name, picture.translated) << picture.name;
+    }
+    const PictureDesign* plaque = pictureNamed("botao_converter");
+    ASSERT_NE(plaque, nullptr);
+    EXPECT_EQ(pictureFileName(*plaque, Language::English), "botao_converter-en");
 }
 
 } // namespace

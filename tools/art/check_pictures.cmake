@@ -1,6 +1,7 @@
 # Renders every picture with the artwork program into a scratch folder and checks that it makes
-# exactly the committed files, each with the committed pixels; that naming one picture makes only
-# that one; and that an unknown name fails with the list of names.
+# exactly the committed files, each with the committed pixels, among them every file the design
+# names (a translated picture's English too); that naming one picture makes only that one, in
+# every language; and that an unknown name fails with the list of names.
 #
 # cmake -DART=<verolune-art> -DTREE=<source tree> -DOUT=<scratch folder> -P check_pictures.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -17,6 +18,7 @@ if(NOT IDENTIFY)
 endif()
 
 include(${TREE}/cmake/DesignPictures.cmake)
+verolune_design_pictures()
 
 # Each image of a picture file (every size of an ICO file) as its size and ImageMagick's signature,
 # a hash of its decoded pixels: the same pixels give the same hash however the file compresses them.
@@ -133,6 +135,22 @@ foreach(name IN LISTS made)
         endif()
     endif()
 endforeach()
+# The files the design names, each language's: so a picture left unpainted in one language shows
+# even before anything is committed.
+foreach(picture IN LISTS VEROLUNE_PICTURES)
+    set(languages pt-BR)
+    if(VEROLUNE_PICTURE_${picture}_TRANSLATED)
+        list(APPEND languages en)
+    endif()
+    foreach(language IN LISTS languages)
+        foreach(scale 1 2)
+            verolune_picture_file(name ${picture} ${scale} png ${language})
+            if(NOT name IN_LIST made)
+                list(APPEND failures "${name}: the design names it but it was not made")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
 list(LENGTH made count)
 message(STATUS "${count} files made, ${OUT}/all")
 # The Windows program's icon: the classic 32 x 32 in 16 colours first, which the oldest shells
@@ -146,12 +164,16 @@ if(EXISTS "${OUT}/all/verolune.ico")
 endif()
 
 
-# One picture alone.
-run_art("${OUT}/one" sobre)
-files_in("${OUT}/one" made)
-if(NOT run_result EQUAL 0 OR NOT made STREQUAL "sobre.png;sobre@2x.png")
-    list(APPEND failures "\"verolune-art sobre\" made [${made}] (exit ${run_result})")
-endif()
+# One picture alone, in every language the design paints it in.
+function(check_alone picture want)
+    run_art("${OUT}/one" ${picture})
+    files_in("${OUT}/one" made)
+    if(NOT run_result EQUAL 0 OR NOT made STREQUAL want)
+        set(failures ${failures} "\"verolune-art ${picture}\" made [${made}] (exit ${run_result})" PARENT_SCOPE)
+    endif()
+endfunction()
+check_alone(sobre "sobre.png;sobre@2x.png")
+check_alone(botao_limpar "botao_limpar-en.png;botao_limpar-en@2x.png;botao_limpar.png;botao_limpar@2x.png")
 
 # A name it does not know.
 run_art("${OUT}/unknown" principal nonesuch)

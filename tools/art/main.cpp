@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "painting.h"
@@ -22,23 +24,58 @@ struct Picture {
     std::function<bool(const QDir& artDir, const QDir& iconDir)> write;
 };
 
+// The program's languages, Portuguese first: its own, which names the pictures' own files.
+constexpr verolune::design::Language kLanguages[]
+    = {verolune::design::Language::Portuguese, verolune::design::Language::English};
+
+// A picture that carries a plaque, in each language the design paints it in. The text must fit
+// the plaque, and a picture the design paints once must read the same in every language: else
+// nothing is written, and the program fails.
+bool writeLettered(const QDir& dir, const QString& name,
+    const std::function<void(QPainter&, const art::Plaque&, const art::Lettering&)>& paint)
+{
+    using namespace art;
+    const verolune::design::PictureDesign& design = designedPicture(name.toStdString());
+    const Plaque& plaque = plaqueOf(design.name);
+    const QString portuguese = plaqueText(plaque, Language::Portuguese);
+    std::vector<std::pair<Language, Lettering>> letterings;
+    for (Language language : kLanguages) {
+        const QString text = plaqueText(plaque, language);
+        if (language != Language::Portuguese && !design.translated) {
+            if (text == portuguese)
+                continue;
+            const std::string_view tag = verolune::design::languageTag(language);
+            std::fprintf(stderr, "%s reads \"%s\" in %.*s, not \"%s\": design/pictures.json must mark it translated\n",
+                qPrintable(name), qPrintable(text), static_cast<int>(tag.size()), tag.data(), qPrintable(portuguese));
+            return false;
+        }
+        const std::optional<Lettering> lettering = letteringOf(plaque, language);
+        if (!lettering) {
+            std::fprintf(stderr, "\"%s\" does not fit the plaque of %s even at %d pixels: it needs a shorter text\n",
+                qPrintable(text), qPrintable(name), kSmallestLettering);
+            return false;
+        }
+        letterings.emplace_back(language, *lettering);
+    }
+    bool ok = true;
+    for (const auto& language : letterings)
+        ok = writePicture(dir, name, language.first, [&](QPainter& p) { paint(p, plaque, language.second); }) && ok;
+    return ok;
+}
+
 std::vector<Picture> pictures()
 {
     using namespace art;
-    auto button = [](QString name, QString line1, QString line2, std::uint32_t seed) {
-        return Picture{
-            name, true, [=](const QDir& dir, const QDir&) {
-                const QSizeF size = storedSize(designedPicture(name.toStdString()));
-                return writePicture(dir, name, [&](QPainter& p) { paintButton(p, size, {line1, line2}, seed); });
-            }};
+    auto button = [](const QString& name) {
+        return Picture{name, true, [=](const QDir& dir, const QDir&) { return writeLettered(dir, name, paintPlaque); }};
     };
     return {
         {"principal", true,
             [](const QDir& dir, const QDir&) { return writePicture(dir, "principal", paintMainWindow); }},
-        button("botao_converter", "Converter", "Personagem", 11),
-        button("botao_limpar", "Limpar", "Campos", 23),
-        button("botao_sobre", "Sobre o", "Programa", 37),
-        {"aviso", true, [](const QDir& dir, const QDir&) { return writePicture(dir, "aviso", paintNotice); }},
+        button("botao_converter"),
+        button("botao_limpar"),
+        button("botao_sobre"),
+        {"aviso", true, [](const QDir& dir, const QDir&) { return writeLettered(dir, "aviso", paintNotice); }},
         {"sobre", false,
             [](const QDir& dir, const QDir&) { return writeSvgPicture(dir, "sobre", ":/art/dragon.svg"); }},
         {"icon", false, [](const QDir&, const QDir& icons) { return writeIcons(icons); }},

@@ -150,10 +150,17 @@ QSize storedSize(const verolune::design::PictureDesign& picture)
 
 bool writePicture(const QDir& dir, const QString& name, const Painting& draw)
 {
-    const QSize size = storedSize(designedPicture(name.toStdString()));
+    return writePicture(dir, name, verolune::design::Language::Portuguese, draw);
+}
+
+bool writePicture(const QDir& dir, const QString& name, verolune::design::Language language, const Painting& draw)
+{
+    const verolune::design::PictureDesign& picture = designedPicture(name.toStdString());
+    const QSize size = storedSize(picture);
+    const QString base = QString::fromStdString(verolune::design::pictureFileName(picture, language));
     bool ok = true;
     for (int scale : {1, 2}) {
-        const QString file = scale == 1 ? name + ".png" : name + "@2x.png";
+        const QString file = scale == 1 ? base + ".png" : base + "@2x.png";
         ok = savePng(renderPicture(size, scale, draw), dir.filePath(file)) && ok;
     }
     return ok;

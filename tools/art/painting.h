@@ -75,6 +75,9 @@ const verolune::design::PictureDesign& designedPicture(std::string_view name);
 QSize storedSize(const verolune::design::PictureDesign& picture);
 // Every picture goes out at its stored size, 1x and 2x ("name@2x.png") for high-DPI screens.
 bool writePicture(const QDir& dir, const QString& name, const Painting& draw);
+// The same for a picture in a language: a translated picture's goes to that language's own files
+// ("name-en.png", "name-en@2x.png").
+bool writePicture(const QDir& dir, const QString& name, verolune::design::Language language, const Painting& draw);
 // The same for a picture drawn by an SVG file (a resource path such as ":/art/dragon.svg"),
 // scaled to the stored size.
 bool writeSvgPicture(const QDir& dir, const QString& name, const QString& svgFile);

@@ -311,8 +311,7 @@ void paintMainWindow(QPainter& p)
     paintBadge(p, QPointF(202.5, 382.0), 15.8, QStringLiteral("3ª"));
 }
 
-// Notice window: the same frame, thinner, and an "OK" plaque.
-void paintNotice(QPainter& p)
+void paintNotice(QPainter& p, const Plaque& plaque, const Lettering& lettering)
 {
     const verolune::design::PictureDesign& picture = designedPicture("aviso");
     const QSize size = storedSize(picture);
@@ -332,9 +331,7 @@ void paintNotice(QPainter& p)
     paintStud(p, QPointF(0.44 * w, 66), 2.0);
     paintStud(p, QPointF(outer.right() - 0.44 * w, 66), 2.0);
 
-    // The program stretches this picture to 358 wide; this lands on its
-    // push area x 137..218, y 77..100.
-    paintPlaque(p, QRectF(128, 77, 75, 23), {QStringLiteral("OK")}, 14.0, 4242);
+    paintPlaque(p, plaque, lettering);
 }
 
 } // namespace art
