@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QResource>
 #include <cstring>
+#include <string>
 
 #include "art/stored_picture.h"
+#include "pictures.h"
+#include "translation.h"
 #include "window_design.h"
 
 // A static library's resources stay out of the program unless asked for. The twice-size drawings
@@ -48,7 +51,14 @@ QPixmap storedPicture(const QString& path)
 
 QString designPicture(std::string_view picture)
 {
-    return QString::fromUtf8(picture.data(), static_cast<qsizetype>(picture.size()));
+    std::string name(picture);
+    for (const verolune::design::PictureDesign& design : verolune::design::kPictures) {
+        if (design.name == picture) {
+            name = verolune::design::pictureFileName(design, verolune::design::currentLanguage());
+            break;
+        }
+    }
+    return QString::fromStdString(name);
 }
 
 QPixmap artwork(const QString& name)

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <string_view>
 
-// The name a design's picture is loaded by. The one place that will choose, for a plaque whose
-// words are painted, the drawing in the language the program shows.
+// The name a design's picture is loaded by: for a plaque whose words are painted, the drawing in
+// the language the program shows (design::pictureFileName).
 QString designPicture(std::string_view picture);
 
 // The picture ":/art/<name>.pixels", or its "@2x" drawing on a high-density screen.
