@@ -5,6 +5,8 @@
 // - a Convert click to the result shown, within one frame;
 // - the bytes a first visit at 1x transfers, compressed as the server sends them, the service
 //   worker's copies included;
+// - on the party page (grupo.html), a paste of 10,000 rows to the table shown, and that page's own
+//   first visit;
 // - Lighthouse's performance score, largest contentful paint and total blocking time on its phone
 //   and desktop presets, with the audits that cost points.
 // Usage: node bench/web/page_bench.mjs [RUNS]
@@ -161,6 +163,58 @@ async function firstVisitTransfer(browser) {
         ' (compressed as sent, headers included; goal: at most 120 KB)');
 }
 
+// A paste of a 10,000-row party from a spreadsheet (tab-separated, two classes in one row of
+// three) to the result in the page (the counts, the first page of the table) and the frame after
+// it. The first paste is reported apart: the reader may still be loading when it comes.
+async function partyPaste(browser, site) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
+    await page.goto(new URL('grupo.html', site.url).href);
+    await page.waitForSelector('html[data-pronto]');
+    const rows = Array.from({ length: 10000 }, (_, row) => (row % 3 === 0
+        ? `Personagem ${row}\tGuerreiro\t${row * 97}\t10\tMago\t${row * 31}\t0`
+        : `Personagem ${row}\tClérigo\t${row * 53}\t5`));
+    const party = `nome\tclasse\txp\tbônus\tclasse\txp\tbônus\n${rows.join('\n')}\n`;
+    const times = [];
+    for (let run = 0; run < 11; ++run) {
+        times.push(await page.evaluate((text) => new Promise((resolve) => {
+            const field = document.getElementById('colado');
+            const last = document.documentElement.dataset.convertido;
+            const start = performance.now();
+            new MutationObserver((_, observer) => {
+                if (document.documentElement.dataset.convertido !== last) {
+                    observer.disconnect();
+                    requestAnimationFrame(() => resolve(performance.now() - start));
+                }
+            }).observe(document.documentElement, { attributeFilter: ['data-convertido'] });
+            // What a paste does to the field, then the event the page converts on.
+            field.value = text;
+            field.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', bubbles: true }));
+        }), party));
+    }
+    const summary = await page.$eval('#resumo', (element) => element.textContent);
+    await context.close();
+    console.log(`Party page, a paste of ${rows.length} rows to the table's first page shown and painted (11 pastes; ${summary}):`);
+    console.log(`  first paste                            ${ms(times[0])}`);
+    console.log(`  the next ten                           median ${ms(median(times.slice(1)))}, worst ` +
+        `${ms(Math.max(...times.slice(1)))}  (goal: within 1 s)`);
+}
+
+async function partyFirstVisit(browser) {
+    const site = await serveSite(repoPath('build-web/site'));
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(new URL('grupo.html', site.url).href);
+    await page.waitForSelector('html[data-pronto]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const bytes = site.bytesSent();
+    await context.close();
+    await site.close();
+    console.log(`Party page's first visit, the worker's copies of both pages included: ${(bytes / 1024).toFixed(1)} KB sent`);
+}
+
 const LIGHTHOUSE_RUNS = 5;
 const LIGHTHOUSE_GOALS = {
     mobile: { performance: 'at least 98', lcp: 'at most 1.5 s' },
@@ -207,6 +261,8 @@ try {
     await startUp(browser, site, bare);
     await convertClick(browser, site);
     await firstVisitTransfer(browser);
+    await partyPaste(browser, site);
+    await partyFirstVisit(browser);
 } finally {
     await browser.close();
     await site.close();

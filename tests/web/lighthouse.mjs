@@ -44,13 +44,14 @@ export async function runLighthouse(url, preset) {
     }
 }
 
-// The results of every preset, by name, for the site built in root, one preset after the other.
-export async function auditSite(root = repoPath('build-web/site')) {
+// The results of every preset, by name, for the site built in root, one preset after the other;
+// of its main page, or of the page at the address page names.
+export async function auditSite(root = repoPath('build-web/site'), page = '') {
     const server = await serveSite(root);
     try {
         const results = {};
         for (const preset of PRESETS) {
-            results[preset] = await runLighthouse(server.url, preset);
+            results[preset] = await runLighthouse(new URL(page, server.url).href, preset);
         }
         return results;
     } finally {

@@ -1,6 +1,6 @@
 // Pictures of the page at 1x, at 2x and in the phone's layout on two phones, of each box it opens at
-// 1x, and of the about window on a phone, for a look by eye or a comparison with another build of
-// the site:
+// 1x, of the about window on a phone, and of the party page, for a look by eye or a comparison with
+// another build of the site:
 // node tests/web/screenshot.mjs OUTPUT_DIRECTORY [SITE_DIRECTORY]
 import { launchBrowser } from './browser.mjs';
 import { paste } from './page_driver.mjs';
@@ -69,6 +69,19 @@ try {
     await shootBox(page, 'error-1x');
     await closeBox(page);
     await page.close();
+
+    // The party page with a small party converted, one row in error and one at level 20.
+    const party = await browser.newPage();
+    await party.setViewport({ width: 800, height: 1000, deviceScaleFactor: 1 });
+    await party.goto(new URL('grupo.html', server.url).href);
+    await party.waitForSelector('html[data-pronto]', { timeout: 10000 });
+    await paste(party, '#colado', ['nome\tclasse\txp\tbônus\tclasse\txp\tbônus',
+        'Aldric\tGuerreiro\t5000\t0', 'Lira\tGuerreiro\t5000\t0\tMago\t5000\t10',
+        'Torvin\tClérigo\t12000\t5\tLadrão\t9000\t0', 'Brom\tGuerreiro\t3500000\t0',
+        'Nix\tFeiticeiro\t2000\t0'].join('\n'));
+    await party.waitForSelector('html[data-convertido]');
+    await party.screenshot({ path: `${output}/party-page.png`, fullPage: true });
+    await party.close();
 } finally {
     await browser.close();
     await server.close();

@@ -16,7 +16,7 @@ import { COMPRESSIBLE, HASHED_NAME } from './site_files.mjs';
 
 // Opened by their own address (the page, what it names to the browser by a fixed URL, the help
 // pages), so they keep their names and are revalidated on every visit.
-const FIXED_NAMES = [/^index\.html$/, /^sw\.js$/, /^manifest\.webmanifest$/, /^help\//];
+const FIXED_NAMES = [/^index\.html$/, /^grupo\.html$/, /^sw\.js$/, /^manifest\.webmanifest$/, /^help\//];
 
 const hashOf = (content) => createHash('sha256').update(content).digest('hex');
 
@@ -54,10 +54,11 @@ export function pointAtRenamed(text, renamed) {
 // What the worker keeps at install: the page (as './', which also answers for index.html), its
 // code, its favicon and the help. Not the pictures, which a page names as it shows them (the set for
 // its screen and the formats its browser takes), nor the other icons and the manifest's screenshots,
-// which a browser fetches itself on installing.
+// which a browser fetches itself on installing. Nor the party page's files (grupo*), which that page
+// asks the worker to keep, so that the main page's first visit fetches none of them.
 function keptAtInstall(files, page) {
     const favicon = page.match(/<link rel="icon" href="([^"]+)"/)?.[1];
-    return files.filter((file) => file !== 'index.html' && !file.startsWith('art/')
+    return files.filter((file) => file !== 'index.html' && !/^grupo[.-]/.test(file) && !file.startsWith('art/')
         && !file.startsWith('screenshots/') && (!file.startsWith('icons/') || file === favicon));
 }
 
@@ -110,8 +111,23 @@ export async function finishSite(staged, site, serviceWorkerTemplate, files = un
 
     const finishedPage = pointAtRenamed(contents.get('index.html').toString(), renamed);
     contents.set('index.html', Buffer.from(finishedPage));
+    if (contents.has('grupo.html')) {
+        contents.set('grupo.html', Buffer.from(pointAtRenamed(contents.get('grupo.html').toString(), renamed)));
+    }
     contents.set('manifest.webmanifest',
         Buffer.from(pointAtRenamed(contents.get('manifest.webmanifest').toString(), renamed)));
+
+    // A help page names a page of the site that only the web edition has by a span, which the
+    // desktop's help shows as text and the site's as a link.
+    for (const [file, content] of contents) {
+        if (/^help\/.*\.html$/.test(file)) {
+            const text = content.toString();
+            const linked = text.replace(/<span data-site-link="([^"]+)">([^<]*)<\/span>/g, '<a href="$1">$2</a>');
+            if (linked !== text) {
+                contents.set(file, Buffer.from(linked));
+            }
+        }
+    }
 
     const names = [...contents.keys()].sort();
     const template = await readFile(serviceWorkerTemplate, 'utf8');

@@ -17,8 +17,11 @@ const HEIGHT = parseFloat(mainWindow.getPropertyValue('--altura'));
 
 let applied = 1; // the style sheet's own --escala
 
+// The link to the party page, below the window, keeps its own height.
+const below = document.querySelector('.site-link');
+
 function fit() {
-    const scale = Math.min(1, window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    const scale = Math.min(1, window.innerWidth / WIDTH, (window.innerHeight - (below?.offsetHeight ?? 0)) / HEIGHT);
     // Set again unchanged, it would still restyle the whole page.
     if (scale !== applied) {
         applied = scale;

@@ -11,7 +11,8 @@ void appendField(std::string& line, std::string_view text, char separator)
     const auto special = [separator](char character) {
         return character == separator || character == '"' || character == '\r' || character == '\n';
     };
-    if (std::ranges::none_of(text, special)) {
+    // Not std::ranges: the WebAssembly toolchain's library lacks it.
+    if (std::none_of(text.begin(), text.end(), special)) {
         line += text;
         return;
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <version>
 
 #include "integer_text.h"
 #include "method_names.h"
@@ -13,9 +16,25 @@ std::string fractionText(double fraction)
 {
     // Fixed notation never needs more than a few hundred characters for a double.
     std::array<char, 400> digits{};
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::to_chars(digits.begin(), digits.end(), fraction, std::chars_format::fixed);
     std::string text(digits.begin(), error == std::errc{} ? end : digits.begin());
-    std::ranges::replace(text, '.', ',');
+#else
+    // A C++ library without to_chars for doubles (the WebAssembly toolchain's): the fewest decimals
+    // that read back as the same double, each count rounded correctly by printf, give the same text.
+    std::string text;
+    for (int decimals = 0; decimals < 330; ++decimals) {
+        const int length = std::snprintf(digits.data(), digits.size(), "%.*f", decimals, fraction);
+        if (length < 0 || static_cast<std::size_t>(length) >= digits.size()) {
+            break;
+        }
+        if (std::strtod(digits.data(), nullptr) == fraction) {
+            text.assign(digits.data(), static_cast<std::size_t>(length));
+            break;
+        }
+    }
+#endif
+    std::replace(text.begin(), text.end(), '.', ','); // not std::ranges: the web build's library lacks it
     return text;
 }
 

@@ -10,7 +10,8 @@ bool isUtf8(std::string_view text)
 {
     using Utf8 = boost::locale::utf::utf_traits<char>;
     // Most texts are plain ASCII.
-    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    // Not std::ranges: the WebAssembly toolchain's library lacks it.
+    if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         return true;
     }
     for (auto position = text.begin(); position != text.end();) {

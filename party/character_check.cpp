@@ -16,7 +16,7 @@ namespace {
 
 void checkClassName(const std::string& className)
 {
-    if (className.empty() || std::ranges::find(kClassNames, className) != kClassNames.end()) {
+    if (className.empty() || std::find(kClassNames.begin(), kClassNames.end(), className) != kClassNames.end()) {
         return;
     }
     if (!isUtf8(className)) {
@@ -42,15 +42,16 @@ void checkLength(const std::string& text, std::size_t maxLength, const std::stri
 std::optional<std::string_view> exactClassName(std::string_view typed)
 {
     typed = trimBlanks(typed);
-    if (const auto exact = std::ranges::find(kClassNames, typed); exact != kClassNames.end()) {
+    // The iterator forms here: the WebAssembly toolchain's library has no std::ranges algorithms.
+    if (const auto exact = std::find(kClassNames.begin(), kClassNames.end(), typed); exact != kClassNames.end()) {
         return *exact;
     }
     static const auto foldedNames = [] {
         std::array<std::string, kClassNames.size()> names;
-        std::ranges::transform(kClassNames, names.begin(), foldedText);
+        std::transform(kClassNames.begin(), kClassNames.end(), names.begin(), foldedText);
         return names;
     }();
-    const auto match = std::ranges::find(foldedNames, foldedText(typed));
+    const auto match = std::find(foldedNames.begin(), foldedNames.end(), foldedText(typed));
     if (match == foldedNames.end()) {
         return std::nullopt;
     }
