@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input_error.h"
+#include "translation.h"
 #include "utf8_text.h"
 
 namespace verolune::cli {
@@ -23,10 +24,11 @@ std::vector<std::string> splitAtColons(std::string_view text)
     }
 }
 
+// problem is a text marked with N_.
 [[noreturn]] void throwBadForm(std::string_view argument, std::string_view problem)
 {
-    throw InputError(
-        "'" + std::string(argument) + "' não está na forma CLASSE:XP[:BÔNUS]: " + std::string(problem) + ".");
+    throw InputError(design::formatted(design::translated(design::N_("'%1' não está na forma CLASSE:XP[:BÔNUS]: %2.")),
+        {argument, design::translated(problem)}));
 }
 
 } // namespace
@@ -35,14 +37,14 @@ ClassTexts parseCharacterArgument(std::string_view argument)
 {
     // Checked first so that no message repeats bytes that are not text.
     if (!isUtf8(argument)) {
-        throw InputError("um argumento não é um texto UTF-8 válido.");
+        throw InputError(std::string(design::translated(design::N_("um argumento não é um texto UTF-8 válido."))));
     }
     std::vector<std::string> fields = splitAtColons(argument);
     if (fields.size() < 2) {
-        throwBadForm(argument, "falta a experiência");
+        throwBadForm(argument, design::N_("falta a experiência"));
     }
     if (fields.size() > 3) {
-        throwBadForm(argument, "há campos demais");
+        throwBadForm(argument, design::N_("há campos demais"));
     }
     return ClassTexts{
         std::move(fields[0]),

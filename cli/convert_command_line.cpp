@@ -1,5 +1,7 @@
 #include "convert_command_line.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "input_error.h"
 #include "method_names.h"
 #include "party_csv.h"
+#include "translation.h"
 #include "usage.h"
 #include "working_text.h"
 
@@ -20,10 +23,15 @@ namespace verolune::cli {
 
 namespace {
 
+using design::N_;
+using design::translated;
+
 constexpr std::size_t kMaxClasses = kRowCount;
 
-constexpr std::string_view kSeparatorOption = "--separador=";
-constexpr std::string_view kMethodOption = "--metodo";
+// The options' English names, which work too, beside their own.
+constexpr std::array<std::string_view, 2> kSeparatorOptions{"--separador=", "--separator="};
+constexpr std::array<std::string_view, 2> kMethodOptions{"--metodo", "--method"};
+constexpr std::array<std::string_view, 2> kDetailsOptions{"--detalhes", "--details"};
 
 struct CommandLine {
     bool help = false;
@@ -40,13 +48,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A usage error's message: the translation of a pattern marked with N_, with %1 as the value.
+UsageError usageError(std::string_view pattern, std::string_view value = {})
+{
+    return UsageError(design::formatted(translated(pattern), {value}));
+}
+
+bool isOneOf(std::string_view arg, std::span<const std::string_view> names)
+{
+    return std::ranges::find(names, arg) != names.end();
+}
+
+// The name of the option arg starts with followed by '=', as in --metodo=rapido; empty when none.
+std::string_view optionBeforeEquals(std::string_view arg, std::span<const std::string_view> names)
+{
+    for (const std::string_view name : names) {
+        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            return name;
+        }
+    }
+    return {};
+}
+
 char separatorOf(std::string_view value)
 {
     if (value == "tab") {
         return '\t';
     }
     if (value.size() != 1 || kPartySeparators.find(value.front()) == std::string_view::npos) {
-        throw UsageError("separador inválido '" + std::string(value) + "': use , ou ; ou tab.");
+        throw usageError(N_("separador inválido '%1': use , ou ; ou tab."), value);
     }
     return value.front();
 }
@@ -56,7 +86,7 @@ ConversionMethod methodOf(std::string_view value)
     if (const auto method = methodOfName(value)) {
         return *method;
     }
-    throw UsageError("método inválido '" + std::string(value) + "': use exato, rapido ou minimo.");
+    throw usageError(N_("método inválido '%1': use exato, rapido ou minimo."), value);
 }
 
 // Class names never start with '-', so anything that does is an option, up to a "--". --metodo
@@ -77,19 +107,21 @@ CommandLine parseCommandLine(std::span<const std::string> args)
             commandLine.version = true;
         } else if (arg == "--csv") {
             commandLine.csv = true;
-        } else if (arg == "--detalhes") {
+        } else if (isOneOf(arg, kDetailsOptions)) {
             commandLine.details = true;
-        } else if (arg == kMethodOption) {
+        } else if (isOneOf(arg, kMethodOptions)) {
             if (++next == args.end()) {
-                throw UsageError("falta o método depois de --metodo: use exato, rapido ou minimo.");
+                throw usageError(N_("falta o método depois de %1: use exato, rapido ou minimo."), arg);
             }
             commandLine.method = methodOf(*next);
-        } else if (arg.starts_with(kMethodOption) && arg[kMethodOption.size()] == '=') {
-            commandLine.method = methodOf(std::string_view(arg).substr(kMethodOption.size() + 1));
-        } else if (arg.starts_with(kSeparatorOption)) {
-            commandLine.separator = separatorOf(std::string_view(arg).substr(kSeparatorOption.size()));
+        } else if (const std::string_view method = optionBeforeEquals(arg, kMethodOptions); !method.empty()) {
+            commandLine.method = methodOf(std::string_view(arg).substr(method.size() + 1));
+        } else if (const auto separator = std::ranges::find_if(
+                       kSeparatorOptions, [&](std::string_view name) { return arg.starts_with(name); });
+                   separator != kSeparatorOptions.end()) {
+            commandLine.separator = separatorOf(std::string_view(arg).substr(separator->size()));
         } else {
-            throw UsageError("opção desconhecida '" + arg + "'.");
+            throw usageError(N_("opção desconhecida '%1'."), arg);
         }
     }
     return commandLine;
@@ -125,7 +157,7 @@ int convertArguments(std::span<const std::string_view> arguments, bool details, 
             out << detailLine(detail, method) << '\n';
         }
     }
-    out << "Nível: " << outcome.level << '\n' << "Experiência: " << outcome.xp << '\n';
+    out << design::formatted(translated(N_("Nível: %1\nExperiência: %2\n")), {outcome.level, outcome.xp});
     return kExitSuccess;
 }
 
@@ -143,16 +175,16 @@ int dispatch(
     const std::size_t count = commandLine.characterArguments.size();
     if (commandLine.csv) {
         if (count != 0) {
-            throw UsageError("--csv não aceita outros argumentos.");
+            throw usageError(N_("--csv não aceita outros argumentos."));
         }
         return convertParty(in, out, err,
             PartyOptions{commandLine.separator, commandLine.details, partyByteOrderMark, commandLine.method});
     }
     if (commandLine.separator) {
-        throw UsageError("--separador só vale com --csv.");
+        throw usageError(N_("--separador só vale com --csv."));
     }
     if (count == 0 || count > kMaxClasses) {
-        throw UsageError("informe de uma a três classes.");
+        throw usageError(N_("informe de uma a três classes."));
     }
     return convertArguments(commandLine.characterArguments, commandLine.details, commandLine.method, out, err);
 }

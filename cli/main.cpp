@@ -7,7 +7,9 @@
 
 #include "convert_command_line.h"
 #include "exit_status.h"
+#include "translation.h"
 #include "usage.h"
+#include "user_language.h"
 #ifdef _WIN32
 #include "windows_console.h"
 #endif
@@ -28,6 +30,7 @@ bool sameFile(int first, int second)
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 {
+    verolune::design::setLanguage(verolune::cli::userLanguage());
     // A party of a million rows must not cost a write per row: the streams are buffered and
     // reading no longer flushes the output first. Nor a write per error line: those are buffered
     // too, and writing one no longer flushes the output. Where both go to one file, the error lines
@@ -51,7 +54,8 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
     std::cerr.flush();
     // A full disk or a closed pipe must not pass for success.
     if (!std::cout.flush()) {
-        std::cerr << verolune::cli::kProgramName << ": não foi possível escrever a saída.\n";
+        std::cerr << verolune::cli::kProgramName << ": "
+                  << verolune::design::translated(verolune::design::N_("não foi possível escrever a saída.")) << '\n';
         std::cerr.flush();
         return verolune::cli::kExitFailure;
     }

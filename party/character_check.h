@@ -13,11 +13,11 @@
 
 namespace verolune::cli {
 
-// The eight class names in list order, separated by ", ".
+// The eight class names in list order and in the program's language, separated by ", ".
 std::string classNameList();
 
-// The exact name of the class that typed names, in any case, with or without accents and blanks
-// around; nullopt when it names none of the eight.
+// The exact (Portuguese) name of the class that typed names, in Portuguese or in English, in any
+// case, with or without accents and blanks around; nullopt when it names none of the eight.
 std::optional<std::string_view> exactClassName(std::string_view typed);
 
 // Puts each class in the form the engine reads: the blanks around its three texts taken away, and

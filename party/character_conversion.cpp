@@ -7,6 +7,7 @@
 #include "converter.h"
 #include "input_error.h"
 #include "integer_text.h"
+#include "translation.h"
 #include "xp_tables.h"
 
 namespace verolune::cli {
@@ -27,7 +28,7 @@ CharacterOutcome convertCharacter(std::span<ClassTexts> classes, ConversionMetho
         Converter converter(view, method);
         converter.convert();
         if (view.noticeShown()) {
-            return CharacterOutcome::failure(std::string(kNoticeText));
+            return CharacterOutcome::failure(std::string(design::translated(kNoticeText)));
         }
         CharacterOutcome outcome{std::nullopt, std::move(view.resultLevel()), std::move(view.resultXp()),
             std::move(view.level20Messages()), {}};

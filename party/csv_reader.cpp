@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "translation.h"
+
 namespace verolune::cli {
 
 namespace {
@@ -104,7 +106,9 @@ bool CsvReader::readField(CsvRecord& record)
         readQuoted(field, record);
         character = peek();
         if (character != separator_ && character != kEnd && character != '\n' && character != '\r') {
-            setProblemOnce(record, "aspas fora do lugar no campo " + std::to_string(record.fields.size()) + ".");
+            setProblemOnce(record,
+                design::formatted(design::translated(design::N_("aspas fora do lugar no campo %1.")),
+                    {std::to_string(record.fields.size())}));
         }
     }
     // Unquoted text, or what follows a closing quote when the quoting is broken: taken as it is.
@@ -137,8 +141,9 @@ void CsvReader::readQuoted(std::string& field, CsvRecord& record)
     for (;;) {
         const int character = get();
         if (character == kEnd) {
-            setProblemOnce(
-                record, "aspas abertas no campo " + std::to_string(record.fields.size()) + " nunca se fecham.");
+            setProblemOnce(record,
+                design::formatted(design::translated(design::N_("aspas abertas no campo %1 nunca se fecham.")),
+                    {std::to_string(record.fields.size())}));
             return;
         }
         if (character == '"') {

@@ -28,12 +28,13 @@ struct PartyOptions {
 
 // Reads the party in UTF-8, UTF-16 with its byte-order mark or Windows-1252 (text_decoder.h); a
 // file in none of them is refused on the line where that shows, after the rows before it. Reads the
-// header nome,classe,xp,bônus (the trio repeated or not, in any case and with or without
-// accents) and rows with a name and one to three class groups from in; writes
-// nome,nível,experiência to out with the input's separator, with empty level and XP for a row that
-// failed, and the row's errors and level-20 messages to err as "linha N: ...". A first line that is
-// no header is an error, and then nothing is written to out. Returns the exit status: failure when
-// the header or any row failed.
+// header nome,classe,xp,bônus or name,class,xp,bonus (the trio repeated or not, in any case and with
+// or without accents) and rows with a name and one to three class groups from in; writes
+// nome,nível,experiência (name,level,experience after an English header, and the fractions of
+// --detalhes with the header's language's decimal mark) to out with the input's separator, with
+// empty level and XP for a row that failed, and the row's errors and level-20 messages to err as
+// "linha N: ..." in the program's language. A first line that is no header is an error, and then
+// nothing is written to out. Returns the exit status: failure when the header or any row failed.
 int convertParty(std::istream& in, std::ostream& out, std::ostream& err, const PartyOptions& options = {});
 
 } // namespace verolune::cli

@@ -8,6 +8,8 @@
 
 #include <boost/locale/utf.hpp>
 
+#include "translation.h"
+
 namespace verolune::cli {
 
 namespace {
@@ -24,17 +26,16 @@ constexpr std::array<char16_t, 32> kWindows1252High{0x20AC, 0, 0x201A, 0x0192, 0
     0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
     0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-constexpr std::string_view kNotRead
-    = "o arquivo não está em nenhuma das codificações que o programa lê (UTF-8, UTF-16 com marca de ordem de bytes "
-      "ou Windows-1252): ";
-constexpr std::string_view kAdvice = " Salve a planilha como \"CSV UTF-8\".";
+using design::N_;
+using design::translated;
 
+// why is the translation of a text marked with N_, with its values filled in.
 std::string notRead(std::string_view why)
 {
-    std::string message(kNotRead);
-    message += why;
-    message += kAdvice;
-    return message;
+    return design::formatted(translated(N_("o arquivo não está em nenhuma das codificações que o programa lê "
+                                           "(UTF-8, UTF-16 com marca de ordem de bytes ou Windows-1252): %1 "
+                                           "Salve a planilha como \"CSV UTF-8\".")),
+        {why});
 }
 
 std::string_view utf16Name(TextEncoding encoding)
@@ -124,7 +125,7 @@ std::size_t TextDecoder::decideEncoding(std::size_t from, bool atEnd)
         const auto byte = static_cast<unsigned char>(data[at]);
         if (byte == 0) {
             text_.append(data + from, at - from);
-            fail(notRead("tem um byte nulo, como um texto em UTF-16 sem a marca."));
+            fail(notRead(translated(N_("tem um byte nulo, como um texto em UTF-16 sem a marca."))));
             return at;
         }
         if (byte < 0x80) {
@@ -153,7 +154,7 @@ std::size_t TextDecoder::passThrough(std::size_t from)
     const auto* const nul = static_cast<const char*>(std::memchr(start, 0, rawEnd_ - from));
     if (nul != nullptr) {
         text_.append(start, nul);
-        fail(notRead("tem um byte nulo, que nenhum texto tem."));
+        fail(notRead(translated(N_("tem um byte nulo, que nenhum texto tem."))));
         return from + static_cast<std::size_t>(nul - start);
     }
     text_.append(start, rawEnd_ - from);
@@ -165,7 +166,7 @@ std::size_t TextDecoder::decodeWindows1252(std::size_t from)
     for (std::size_t at = from; at < rawEnd_; ++at) {
         const auto byte = static_cast<unsigned char>(raw_[at]);
         if (byte == 0) {
-            fail(notRead("tem um byte nulo, que nenhum texto tem."));
+            fail(notRead(translated(N_("tem um byte nulo, que nenhum texto tem."))));
             return at;
         }
         if (byte < 0x80) {
@@ -174,7 +175,8 @@ std::size_t TextDecoder::decodeWindows1252(std::size_t from)
         }
         const char32_t codePoint = byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
         if (codePoint == 0) {
-            fail(notRead("não é UTF-8, e o byte " + hexByte(byte) + " não existe em Windows-1252."));
+            fail(notRead(design::formatted(
+                translated(N_("não é UTF-8, e o byte %1 não existe em Windows-1252.")), {hexByte(byte)})));
             return at;
         }
         Utf8::encode(codePoint, std::back_inserter(text_));
@@ -185,7 +187,9 @@ std::size_t TextDecoder::decodeWindows1252(std::size_t from)
 std::size_t TextDecoder::decodeUtf16(std::size_t from, bool atEnd)
 {
     const bool littleEndian = encoding_ == TextEncoding::Utf16Le;
-    const std::string begins = std::string("começa como ") + std::string(utf16Name(encoding_)) + ", mas ";
+    // Each with the encoding as %1.
+    const auto failUtf16
+        = [&](std::string_view why) { fail(notRead(design::formatted(translated(why), {utf16Name(encoding_)}))); };
     std::size_t at = from;
     for (; rawEnd_ - at >= 2; at += 2) {
         const auto first = static_cast<unsigned char>(raw_[at]);
@@ -195,7 +199,7 @@ std::size_t TextDecoder::decodeUtf16(std::size_t from, bool atEnd)
         const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
         if (highSurrogate_ != 0) {
             if (!low) {
-                fail(notRead(begins + "tem a primeira metade de um par substituto sem a segunda."));
+                failUtf16(N_("começa como %1, mas tem a primeira metade de um par substituto sem a segunda."));
                 return at;
             }
             Utf8::encode(
@@ -204,17 +208,17 @@ std::size_t TextDecoder::decodeUtf16(std::size_t from, bool atEnd)
         } else if (high) {
             highSurrogate_ = unit;
         } else if (low) {
-            fail(notRead(begins + "tem a segunda metade de um par substituto sem a primeira."));
+            failUtf16(N_("começa como %1, mas tem a segunda metade de um par substituto sem a primeira."));
             return at;
         } else if (unit == 0) {
-            fail(notRead(begins + "tem um caractere nulo, que nenhum texto tem."));
+            failUtf16(N_("começa como %1, mas tem um caractere nulo, que nenhum texto tem."));
             return at;
         } else {
             Utf8::encode(unit, std::back_inserter(text_));
         }
     }
     if (atEnd && (at != rawEnd_ || highSurrogate_ != 0)) {
-        fail(notRead(begins + "termina no meio de um caractere."));
+        failUtf16(N_("começa como %1, mas termina no meio de um caractere."));
     }
     return at;
 }

@@ -12,7 +12,9 @@
 
 namespace verolune::cli {
 
-std::string fractionText(double fraction)
+using design::N_;
+
+std::string fractionText(double fraction, design::Language language)
 {
     // Fixed notation never needs more than a few hundred characters for a double.
     std::array<char, 400> digits{};
@@ -34,22 +36,32 @@ std::string fractionText(double fraction)
         }
     }
 #endif
-    std::replace(text.begin(), text.end(), '.', ','); // not std::ranges: the web build's library lacks it
+    if (language == design::Language::Portuguese) {
+        std::replace(text.begin(), text.end(), '.', ','); // not std::ranges: the web build's library lacks it
+    }
     return text;
 }
 
 std::string detailLine(const ClassDetail& detail, ConversionMethod method)
 {
-    std::string line = std::string(detail.className) + ": nível " + IntToStr(detail.level) + " na 2ª edição";
+    const design::Language language = design::currentLanguage();
+    const std::string_view className = design::translated(detail.className);
+    const std::string level = IntToStr(detail.level);
+    const std::string xp3 = IntToStr(detail.xp3);
     if (!detail.working) {
-        return line + ", não convertida; " + IntToStr(detail.xp3) + " XP na 3ª edição";
+        return design::formatted(
+            design::translated(N_("%1: nível %2 na 2ª edição, não convertida; %3 XP na 3ª edição")),
+            {className, level, xp3});
     }
+    const std::string fraction = fractionText(detail.working->fraction, language);
     if (method != ConversionMethod::exact) {
-        return line + "; método " + std::string(methodName(method)) + ", fração do nível "
-            + fractionText(detail.working->fraction) + "; " + IntToStr(detail.xp3) + " XP na 3ª edição";
+        return design::formatted(
+            design::translated(N_("%1: nível %2 na 2ª edição; método %3, fração do nível %4; %5 XP na 3ª edição")),
+            {className, level, design::translated(methodName(method)), fraction, xp3});
     }
-    return line + "; sem o bônus, " + IntToStr(detail.working->effective) + " XP; fração do nível "
-        + fractionText(detail.working->fraction) + "; " + IntToStr(detail.xp3) + " XP na 3ª edição";
+    return design::formatted(
+        design::translated(N_("%1: nível %2 na 2ª edição; sem o bônus, %3 XP; fração do nível %4; %5 XP na 3ª edição")),
+        {className, level, IntToStr(detail.working->effective), fraction, xp3});
 }
 
 } // namespace verolune::cli

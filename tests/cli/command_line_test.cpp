@@ -7,6 +7,7 @@
 
 #include "convert_command_line.h"
 #include "named_rows.h"
+#include "translation.h"
 #include "usage.h"
 
 namespace verolune::cli {
@@ -256,6 +257,200 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineCsv,
             "nome;nível;experiência;nível2_1;xpsembônus_1;fração_1;xp3_1;nível2_2;xpsembônus_2;fração_2;xp3_2;nível2_3;"
             "xpsembônus_3;fração_3;xp3_3\nAna;3;3000;3;7500;0;3000;;;;;;;;\n"}),
     verolune::testing::rowName);
+
+// The program's language for one test, and Portuguese again after it.
+class InLanguage {
+public:
+    explicit InLanguage(design::Language language) { design::setLanguage(language); }
+    ~InLanguage() { design::setLanguage(design::Language::Portuguese); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+constexpr design::Language kEnglish = design::Language::English;
+constexpr design::Language kPortuguese = design::Language::Portuguese;
+
+struct LanguageCase {
+    const char* meaning;
+    design::Language language;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> { };
+
+TEST_P(CommandLineLanguage, WritesInTheProgramsLanguageAndReadsBoth)
+{
+    const InLanguage language(GetParam().language);
+    const CommandResult result = runCommand(GetParam().args, GetParam().input);
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_EQ(result.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CommandLineLanguage,
+    ::testing::Values(LanguageCase{"english_result", kEnglish, {"Fighter:5000", "Mage:5000:10"}, "", 0,
+                          "Level: 4\nExperience: 6450\n", ""},
+        LanguageCase{"portuguese_names_in_english", kEnglish, {"guerreiro:5000", " LADRAO :1249", "Mago:5000"}, "", 0,
+            "Level: 4\nExperience: 7749\n", ""},
+        LanguageCase{"english_names_in_portuguese_any_case", kPortuguese, {"FIGHTER:5000", " thief :1249", "mAgE:5000"},
+            "", 0, "Nível: 4\nExperiência: 7749\n", ""},
+        LanguageCase{"every_english_name", kPortuguese, {"Bard:1", "Cleric:1", "Druid:1"}, "", 0,
+            "Nível: 1\nExperiência: 0\n", ""},
+        LanguageCase{"the_other_english_names", kPortuguese, {"Paladin:1", "Ranger:1", "Thief:1"}, "", 0,
+            "Nível: 1\nExperiência: 0\n", ""},
+        LanguageCase{"english_working_has_a_decimal_point", kEnglish, {"--detalhes", "guerreiro:12345:15"}, "", 0,
+            "Fighter: level 4 in the 2nd edition; without the bonus, 10493 XP; fraction of the level 0.311625; 7246 "
+            "XP in the 3rd edition\nLevel: 4\nExperience: 7246\n",
+            ""},
+        LanguageCase{"portuguese_working_of_an_english_name_has_a_decimal_comma", kPortuguese,
+            {"--details", "Fighter:2100:10"}, "", 0,
+            "Guerreiro: nível 2 na 2ª edição; sem o bônus, 1890 XP; fração do nível -0,055; 890 XP na 3ª "
+            "edição\nNível: 2\nExperiência: 890\n",
+            ""},
+        LanguageCase{"english_working_of_the_quick_method_and_level_20", kEnglish,
+            {"--detalhes", "--method", "quick", "Paladin:3600000", "Fighter:12345:15"}, "", 0,
+            "Paladin: level 20 in the 2nd edition, not converted; 190000 XP in the 3rd edition\n"
+            "Fighter: level 4 in the 2nd edition; quick method, fraction of the level 0.5; 8000 XP in the 3rd "
+            "edition\nLevel: 20\nExperience: 198000\n",
+            "Character has already reached level 20.  No calculation needed.\n"},
+        LanguageCase{"portuguese_name_of_a_method_given_in_english", kPortuguese,
+            {"--detalhes", "--metodo=MINIMUM", "Mago:5000"}, "", 0,
+            "Mago: nível 3 na 2ª edição; método mínimo, fração do nível 0; 3000 XP na 3ª edição\nNível: 3\n"
+            "Experiência: 3000\n",
+            ""},
+        LanguageCase{
+            "english_notice", kEnglish, {"Mage::0"}, "", 1, "", "verolune-convert: Fill in all the fields!!\n"},
+        LanguageCase{"english_unknown_class_lists_the_english_names", kEnglish, {"Monk:5000"}, "", 1, "",
+            "verolune-convert: unknown class: 'Monk'. The valid classes are: Bard, Cleric, Druid, Fighter, Thief, "
+            "Mage, Paladin, Ranger.\n"},
+        LanguageCase{"one_class_in_both_languages_is_named_twice", kEnglish, {"Thief:5000", "LADRAO:1000"}, "", 1, "",
+            "verolune-convert: the class 'Thief' was given more than once.\n"},
+        LanguageCase{"same_in_portuguese", kPortuguese, {"Ladrão:5000", "thief:1000"}, "", 1, "",
+            "verolune-convert: a classe 'Ladrão' foi informada mais de uma vez.\n"},
+        LanguageCase{"english_field_too_long", kEnglish, {"Mage:5000:100"}, "", 1, "",
+            "verolune-convert: the bonus '100' has more than 2 characters.\n"},
+        LanguageCase{"english_bad_form", kEnglish, {"Mage"}, "", 1, "",
+            "verolune-convert: 'Mage' is not in the form CLASS:XP[:BONUS]: the experience is missing.\n"},
+        LanguageCase{"english_engine_error", kEnglish, {"Mage:-1"}, "", 1, "",
+            "verolune-convert: '-1' is not a valid experience value.\n"},
+        // A party's columns are its header's, whatever the program's language; its messages are the program's.
+        LanguageCase{"english_party_in_portuguese", kPortuguese, {"--csv", "--details"},
+            "Name,Class,XP,Bonus\nAna,Fighter,12345,15\nBia,Mage,x,0\n", 1,
+            "name,level,experience,level2_1,xpwithoutbonus_1,fraction_1,xp3_1,level2_2,xpwithoutbonus_2,fraction_2,"
+            "xp3_2,level2_3,xpwithoutbonus_3,fraction_3,xp3_3\nAna,4,7246,4,10493,0.311625,7246,,,,,,,,\n"
+            "Bia,,,,,,,,,,,,,,\n",
+            "linha 3: 'x' is not a valid integer value.\n"},
+        LanguageCase{"portuguese_party_in_english", kEnglish, {"--csv", "--detalhes"},
+            "nome;classe;xp;bônus\nAna;Guerreiro;12345;15\nBia;Paladino;3600000;0\n", 0,
+            "nome;nível;experiência;nível2_1;xpsembônus_1;fração_1;xp3_1;nível2_2;xpsembônus_2;fração_2;xp3_2;"
+            "nível2_3;xpsembônus_3;fração_3;xp3_3\nAna;4;7246;4;10493;0,311625;7246;;;;;;;;\n"
+            "Bia;20;190000;20;;;190000;;;;;;;;\n",
+            "line 3: Character has already reached level 20.  No calculation needed.\n"},
+        LanguageCase{"portuguese_names_in_an_english_party", kEnglish, {"--csv", "--separator=tab"},
+            "name\tclass\txp\tbonus\nAna\tClérigo\t1500\t0\n", 0, "name\tlevel\texperience\nAna\t2\t1000\n", ""},
+        LanguageCase{"english_party_without_its_header", kEnglish, {"--csv", "--separador=;"}, "Ana;Mage;5000;0\n", 1,
+            "",
+            "line 1: the first line should be the header name,class,xp,bonus or nome,classe,xp,bônus (with "
+            "class,xp,bonus again for the second and the third class), separated by semicolon.\n"},
+        LanguageCase{"header_of_two_languages_is_none", kPortuguese, {"--csv"}, "name,classe,xp,bonus\n", 1, "",
+            "linha 1: a primeira linha deveria ser o cabeçalho nome,classe,xp,bônus (com classe,xp,bônus de novo "
+            "para a segunda e a terceira classe), separado por vírgula, ponto e vírgula ou tabulação.\n"}),
+    verolune::testing::rowName);
+
+struct LanguageUsageCase {
+    const char* meaning;
+    std::vector<std::string> args;
+    std::string englishLine;
+};
+
+class CommandLineLanguageUsage : public ::testing::TestWithParam<LanguageUsageCase> { };
+
+TEST_P(CommandLineLanguageUsage, SaysWhatIsWrongInEnglishThenShowsTheEnglishUsage)
+{
+    const InLanguage language(kEnglish);
+    const CommandResult result = runCommand(GetParam().args);
+    EXPECT_EQ(result.err, GetParam().englishLine + "\n" + usageText());
+    EXPECT_TRUE(usageText().starts_with("Usage: verolune-convert [--metodo METHOD]")) << usageText();
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineLanguageUsage,
+    ::testing::Values(LanguageUsageCase{"no_arguments", {}, "verolune-convert: give one to three classes."},
+        LanguageUsageCase{"unknown_option", {"--detail"}, "verolune-convert: unknown option '--detail'."},
+        LanguageUsageCase{"unknown_method", {"--method=fast", "Mage:1"},
+            "verolune-convert: invalid method 'fast': use exact, quick or minimum."},
+        LanguageUsageCase{"english_option_without_its_method", {"Mage:1", "--method"},
+            "verolune-convert: no method after --method: use exact, quick or minimum."},
+        LanguageUsageCase{"bad_separator", {"--csv", "--separator=|"},
+            "verolune-convert: invalid separator '|': use , or ; or tab."}),
+    verolune::testing::rowName);
+
+TEST(CommandLineLanguageHelp, ListsTheClassesInTheProgramsLanguage)
+{
+    for (const auto& [language, classes] : {std::pair{kPortuguese,
+                                                "Classes: Bardo, Clérigo, Druida, Guerreiro, "
+                                                "Ladrão, Mago, Paladino, Ranger\n"},
+             std::pair{kEnglish, "Classes: Bard, Cleric, Druid, Fighter, Thief, Mage, Paladin, Ranger\n"}}) {
+        const InLanguage inLanguage(language);
+        const CommandResult result = runCommand({"--help"});
+        EXPECT_NE(result.out.find(classes), std::string::npos) << result.out;
+        EXPECT_EQ(result.out, usageText());
+    }
+}
+
+// Every number of a conversion, the working's included, is the same in both languages: only the
+// words and the decimal mark differ.
+std::vector<std::string> numbersIn(const std::string& text)
+{
+    std::vector<std::string> numbers;
+    std::string number;
+    for (const char character : text + ' ') {
+        const bool digit = character >= '0' && character <= '9';
+        if (digit || (character == '-' && number.empty())) {
+            number += character;
+        } else if ((character == ',' || character == '.') && !number.empty() && number != "-") {
+            number += '.';
+        } else {
+            while (!number.empty() && (number.back() == '.' || number.back() == '-')) {
+                number.pop_back();
+            }
+            if (!number.empty()) {
+                numbers.push_back(number);
+            }
+            number.clear();
+        }
+    }
+    return numbers;
+}
+
+class CommandLineNumbers : public ::testing::TestWithParam<std::vector<std::string>> { };
+
+TEST_P(CommandLineNumbers, AreTheSameInBothLanguages)
+{
+    std::vector<std::string> args{"--detalhes"};
+    args.insert(args.end(), GetParam().begin(), GetParam().end());
+    const auto numbers = [&](design::Language language) {
+        const InLanguage inLanguage(language);
+        const CommandResult result = runCommand(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        return numbersIn(result.out + result.err);
+    };
+    const std::vector<std::string> portuguese = numbers(kPortuguese);
+    EXPECT_GE(portuguese.size(), 8U);
+    EXPECT_EQ(portuguese, numbers(kEnglish));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachType, CommandLineNumbers,
+    ::testing::Values(std::vector<std::string>{"Guerreiro:12345:15"},
+        std::vector<std::string>{"Fighter:5000", "Mago:5000:10"},
+        std::vector<std::string>{"Clérigo:12000:5", "Thief:9000:-3", "Mage:4000"},
+        std::vector<std::string>{"--metodo=rapido", "Druid:3000000", "Bardo:2100:10"},
+        std::vector<std::string>{"--metodo=minimo", "Ranger:150000:7", "Paladin:1"}));
 
 } // namespace
 } // namespace verolune::cli

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,8 +28,8 @@ std::string contents(std::FILE* file)
 
 } // namespace
 
-ProgramRun runProgram(
-    const std::string& program, const std::vector<std::string>& args, const std::string& input, ErrorOutput errors)
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+    ErrorOutput errors, const std::vector<std::string>& locale)
 {
     const TemporaryFile in = temporaryFile();
     const TemporaryFile out = temporaryFile();
@@ -43,13 +44,25 @@ ProgramRun runProgram(
     }
     argv.push_back(nullptr);
 
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+        if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG") {
+            environment.push_back(*variable);
+        }
+    }
+    for (const std::string& setting : locale) {
+        environment.push_back(const_cast<char*>(setting.c_str()));
+    }
+    environment.push_back(nullptr);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), 0);
     posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), 1);
     posix_spawn_file_actions_adddup2(&actions, fileno(errors == ErrorOutput::WithOutput ? out.get() : err.get()), 2);
     pid_t child = 0;
-    const int spawnError = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawnError = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawnError != 0) {
         throw std::runtime_error("cannot start " + program);

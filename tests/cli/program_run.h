@@ -16,7 +16,10 @@ struct ProgramRun {
 // `2>&1` sends it.
 enum class ErrorOutput { Apart, WithOutput };
 
+// The program gets this process's environment without the variables that choose its language
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), so it speaks Portuguese on any machine, and with locale's
+// "NAME=value" settings instead.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-    ErrorOutput errors = ErrorOutput::Apart);
+    ErrorOutput errors = ErrorOutput::Apart, const std::vector<std::string>& locale = {});
 
 } // namespace verolune::cli::testing

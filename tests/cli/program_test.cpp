@@ -7,6 +7,7 @@
 
 #include "named_rows.h"
 #include "program_run.h"
+#include "translation.h"
 #include "usage.h"
 
 namespace verolune::cli {
@@ -74,6 +75,61 @@ INSTANTIATE_TEST_SUITE_P(Runs, Program,
                 }
                 return err;
             }()}),
+    verolune::testing::rowName);
+
+// The language each locale gets, as the program reads it from its environment: its working, its
+// result, the level-20 note and its help.
+struct LocaleCase {
+    const char* meaning;
+    std::vector<std::string> locale;
+    design::Language language;
+};
+
+class ProgramLanguage : public ::testing::TestWithParam<LocaleCase> { };
+
+TEST_P(ProgramLanguage, SpeaksTheLocalesLanguage)
+{
+    const bool english = GetParam().language == design::Language::English;
+    const testing::ProgramRun run = testing::runProgram(VEROLUNE_CONVERT_PROGRAM,
+        {"--detalhes", "Guerreiro:12345:15", "Paladin:3600000"}, "", testing::ErrorOutput::Apart, GetParam().locale);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out,
+        english ? "Fighter: level 4 in the 2nd edition; without the bonus, 10493 XP; fraction of the level 0.311625; "
+                  "7246 XP in the 3rd edition\n"
+                  "Paladin: level 20 in the 2nd edition, not converted; 190000 XP in the 3rd edition\n"
+                  "Level: 20\nExperience: 197246\n"
+                : "Guerreiro: nível 4 na 2ª edição; sem o bônus, 10493 XP; fração do nível 0,311625; 7246 XP na 3ª "
+                  "edição\n"
+                  "Paladino: nível 20 na 2ª edição, não convertida; 190000 XP na 3ª edição\n"
+                  "Nível: 20\nExperiência: 197246\n");
+    EXPECT_EQ(run.err,
+        english ? "Character has already reached level 20.  No calculation needed.\n"
+                : "Personagem já alcançou o nível 20.  Nenhum cálculo necessário.\n");
+
+    const testing::ProgramRun help
+        = testing::runProgram(VEROLUNE_CONVERT_PROGRAM, {"--help"}, "", testing::ErrorOutput::Apart, GetParam().locale);
+    design::setLanguage(GetParam().language);
+    const std::string usage = usageText();
+    design::setLanguage(design::Language::Portuguese);
+    EXPECT_EQ(help.out, usage);
+    EXPECT_TRUE(help.out.starts_with(english ? "Usage: " : "Uso: ")) << help.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProgramLanguage,
+    ::testing::Values(LocaleCase{"english_locale", {"LANG=en_US.UTF-8"}, design::Language::English},
+        LocaleCase{
+            "english_first_in_the_language_list", {"LANGUAGE=en:pt_BR", "LANG=pt_BR.UTF-8"}, design::Language::English},
+        LocaleCase{"english_messages_in_a_portuguese_locale", {"LC_MESSAGES=en_GB.UTF-8", "LANG=pt_BR.UTF-8"},
+            design::Language::English},
+        LocaleCase{"no_locale_at_all", {}, design::Language::Portuguese},
+        LocaleCase{"c_locale", {"LANG=C"}, design::Language::Portuguese},
+        LocaleCase{
+            "posix_locale_ignores_the_language_list", {"LANGUAGE=en", "LC_ALL=POSIX"}, design::Language::Portuguese},
+        LocaleCase{"brazilian_locale", {"LANG=pt_BR.UTF-8"}, design::Language::Portuguese},
+        LocaleCase{"portuguese_locale", {"LANG=pt_PT.UTF-8"}, design::Language::Portuguese},
+        LocaleCase{"french_locale", {"LANG=fr_FR.UTF-8"}, design::Language::Portuguese},
+        LocaleCase{"french_lc_all_over_an_english_lang", {"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"},
+            design::Language::Portuguese}),
     verolune::testing::rowName);
 
 // The first line where two texts differ, numbered from 1, with both versions of it; empty when equal.

@@ -56,6 +56,8 @@ foreach(file IN ITEMS
         usr/share/icons/hicolor/256x256/apps/verolune.png
         usr/share/man/man1/verolune.1.gz
         usr/share/man/man1/verolune-convert.1.gz
+        usr/share/man/en/man1/verolune.1.gz
+        usr/share/man/en/man1/verolune-convert.1.gz
         usr/share/doc/verolune/copyright
         usr/share/doc/verolune/changelog.gz)
     if(NOT EXISTS "${root}/${file}")
@@ -76,7 +78,7 @@ if(NOT result EQUAL 0 OR NOT changelog_version STREQUAL package_version)
 endif()
 
 execute_process(
-    COMMAND "${root}/usr/bin/verolune-convert" Guerreiro:5000
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${root}/usr/bin/verolune-convert" Guerreiro:5000
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors)

@@ -14,6 +14,7 @@ endif()
 set(expected
     ${BINDIR}/verolune-convert
     ${MANDIR}/man1/verolune-convert.1.gz
+    ${MANDIR}/en/man1/verolune-convert.1.gz
     ${DOCDIR}/copyright
     ${DOCDIR}/changelog.gz)
 set(icon_sizes 16 32 48 64 128 256)
@@ -21,6 +22,7 @@ if(QT)
     list(APPEND expected
         ${BINDIR}/verolune
         ${MANDIR}/man1/verolune.1.gz
+        ${MANDIR}/en/man1/verolune.1.gz
         ${DATADIR}/applications/io.github.verolune.verolune.desktop
         ${DATADIR}/metainfo/io.github.verolune.verolune.metainfo.xml)
     foreach(size IN LISTS icon_sizes)
@@ -61,3 +63,20 @@ execute_process(
 if(NOT result EQUAL 0 OR NOT output STREQUAL "verolune-convert ${VERSION}\n")
     message(FATAL_ERROR "the installed verolune-convert --version gave ${result}:\n${output}${errors}")
 endif()
+
+# man shows the manual in the program's own language, Portuguese, under every locale but an English
+# one, as the program itself writes.
+foreach(case IN ITEMS "en_US.UTF-8:en/man1" "en_GB:en/man1" "C:man1" "POSIX:man1" "pt_BR.UTF-8:man1"
+                      "pt_PT.UTF-8:man1" "fr_FR.UTF-8:man1")
+    string(REPLACE ":" ";" case "${case}")
+    list(GET case 0 locale)
+    list(GET case 1 folder)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env "MANPATH=${PREFIX}/${MANDIR}" man -L ${locale} -w verolune-convert
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0 OR NOT output STREQUAL "${PREFIX}/${MANDIR}/${folder}/verolune-convert.1.gz\n")
+        message(FATAL_ERROR "man under ${locale} found ${result}:\n${output}${errors}\nnot ${folder}/verolune-convert.1.gz")
+    endif()
+endforeach()

@@ -77,7 +77,9 @@ function convertNatively(characters) {
         .join('\n');
     // The native build to compare with: build/ unless VEROLUNE_NATIVE_BUILD names another.
     const nativeBuild = process.env.VEROLUNE_NATIVE_BUILD ?? 'build';
+    // In Portuguese, whatever the machine's language: the C locale.
     const run = spawnSync(repoPath(`${nativeBuild}/cli/verolune-convert`), ['--csv'], {
+        env: { ...process.env, LC_ALL: 'C' },
         input,
         encoding: 'utf8',
         maxBuffer: 1 << 28,

@@ -21,6 +21,7 @@
 #include "method_names.h"
 #include "party_csv.h"
 #include "text_decoder.h"
+#include "translation.h"
 
 namespace {
 
@@ -109,17 +110,23 @@ std::vector<int> rowLines(const std::string& input, char separator)
     return lines;
 }
 
-// The messages "linha N: text" by N, several for a row in the order given.
+// How a message names its line, "linha %1: " or its translation, as convertParty writes it.
+std::string_view linePattern()
+{
+    return verolune::design::translated("linha %1: ");
+}
+
+// The messages "linha N: text" (in the program's language) by N, several for a row in the order given.
 std::multimap<int, std::string> messagesByLine(const std::string& messages)
 {
     std::multimap<int, std::string> byLine;
     std::istringstream in(messages);
     std::string line;
-    constexpr std::string_view kPrefix = "linha ";
+    const std::string_view prefix = linePattern().substr(0, linePattern().find("%1"));
     while (std::getline(in, line)) {
         const std::size_t colon = line.find(": ");
-        if (line.starts_with(kPrefix) && colon != std::string::npos) {
-            byLine.emplace(std::stoi(line.substr(kPrefix.size(), colon - kPrefix.size())), line.substr(colon + 2));
+        if (line.starts_with(prefix) && colon != std::string::npos && colon > prefix.size()) {
+            byLine.emplace(std::stoi(line.substr(prefix.size(), colon - prefix.size())), line.substr(colon + 2));
         }
     }
     return byLine;
@@ -147,7 +154,7 @@ emscripten::val convertParty(const std::string& bytes, const std::string& method
     std::multimap<int, std::string> byLine = messagesByLine(messages);
     std::string rows = "[";
     if (lastOutput.size() > 4) {
-        // The output's header is nome, then the separator the input's header used.
+        // The output's header is nome (or name), then the separator the input's header used.
         const char separator = lastOutput[4];
         const std::vector<int> lines = rowLines(bytes, separator);
         std::istringstream written(lastOutput);
@@ -177,7 +184,7 @@ emscripten::val convertParty(const std::string& bytes, const std::string& method
     rows += ']';
     std::string general;
     for (const auto& [line, message] : byLine) {
-        general += "linha " + std::to_string(line) + ": " + message + '\n';
+        general += verolune::design::formatted(linePattern(), {std::to_string(line)}) + message + '\n';
     }
 
     emscripten::val result = emscripten::val::object();
