@@ -180,7 +180,9 @@ windows:
 	cmake --build --preset windows-x86 --parallel $(JOBS)
 
 # The engine's tests and both programs checked as files, then the main window driven under wine64
-# as a user drives it, its results compared with the native converter's, and read from the screen
+# as a user drives it, in Brazilian Portuguese (pt_BR.UTF-8) and in English (en_US.UTF-8), every
+# text of every window measured against its box in both languages at 100 % and 200 %, its results
+# compared with the native converter's, and read from the screen
 # in a contrast theme, every text against its own ground; and what MSAA tells a screen reader of
 # each control, held to the design (under Wine, which answers for no control, a list of them). Where the kernel runs
 # 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
@@ -192,6 +194,8 @@ test-windows: windows native-convert
 	ctest --preset windows
 	ctest --preset windows-x86
 	$(call win32_window_tests,window-tests)
+	$(call win32_window_tests,window-tests-en) --locale en_US.UTF-8
+	$(call win32_window_tests,fit-tests) --fits
 	$(call win32_window_tests,contrast-tests) --contrast
 	$(call win32_window_tests,reader-tests) --readers
 	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
@@ -200,6 +204,7 @@ test-windows: windows native-convert
 
 windows-screenshots: windows native-convert
 	$(call win32_window_tests,screenshots) --screenshots
+	$(call win32_window_tests,screenshots-en) --screenshots --locale en_US.UTF-8
 
 # The engine's tests as 32-bit Windows programs under 32-bit Wine. A kernel that runs no 32-bit
 # code builds them only: make test-windows runs the same tests as 64-bit programs.

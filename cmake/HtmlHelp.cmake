@@ -1,15 +1,19 @@
 # The help pages (help/) compiled into an HTML Help file, the format Windows' help viewer opens, by
 # Debian's chmcmd (package fp-utils). The project, its contents and its index are written from
 # help/verolune.json at build time, so the pages and their list stay in one place for every face.
+# One file per language: each holds every page of every language, so that a page's link to its
+# counterpart in the other language leads somewhere, and the contents, index, title and language
+# of one, read from CONTENTS (verolune.json for Portuguese, en/verolune.json for English).
 #
 #   include(cmake/HtmlHelp.cmake)
-#   verolune_add_help_file(<target> OUTPUT <file.chm> [HELP_DIR <folder>])
+#   verolune_add_help_file(<target> OUTPUT <file.chm> [HELP_DIR <folder>] [CONTENTS <file>])
 #
 # adds <target>, built with "all", which makes <file.chm> from the pages in HELP_DIR (help/ by
+# default) with the contents and index of CONTENTS (relative to HELP_DIR, verolune.json by
 # default). The same file, run as a script, does the work:
 #
-#   cmake -DHELP_DIR=<folder> -DWORK_DIR=<scratch folder> -DOUTPUT=<file.chm> [-DCHMCMD=<chmcmd>]
-#         -P cmake/HtmlHelp.cmake
+#   cmake -DHELP_DIR=<folder> -DWORK_DIR=<scratch folder> -DOUTPUT=<file.chm> [-DCONTENTS=<file>]
+#         [-DCHMCMD=<chmcmd>] -P cmake/HtmlHelp.cmake
 #
 # With SOURCE_DATE_EPOCH set in the environment, the file is dated by it (tools/date-help-file).
 
@@ -17,12 +21,15 @@ set(VEROLUNE_HTML_HELP_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 get_filename_component(VEROLUNE_DATE_HELP_FILE "${CMAKE_CURRENT_LIST_DIR}/../tools/date-help-file" ABSOLUTE)
 
 function(verolune_add_help_file target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;HELP_DIR" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;HELP_DIR;CONTENTS" "")
     if(NOT arg_OUTPUT)
         message(FATAL_ERROR "verolune_add_help_file(${target}): OUTPUT is missing")
     endif()
     if(NOT arg_HELP_DIR)
         get_filename_component(arg_HELP_DIR "${VEROLUNE_HTML_HELP_SCRIPT}/../../help" ABSOLUTE)
+    endif()
+    if(NOT arg_CONTENTS)
+        set(arg_CONTENTS verolune.json)
     endif()
     # A program of the building machine, even in a cross build.
     find_program(VEROLUNE_CHMCMD chmcmd NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -33,7 +40,8 @@ function(verolune_add_help_file target)
     file(CONFIGURE OUTPUT "${date_stamp}" CONTENT "$ENV{SOURCE_DATE_EPOCH}\n")
     add_custom_command(OUTPUT "${arg_OUTPUT}"
         COMMAND ${CMAKE_COMMAND} -DHELP_DIR=${arg_HELP_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}
-                -DOUTPUT=${arg_OUTPUT} -DCHMCMD=${VEROLUNE_CHMCMD} -P ${VEROLUNE_HTML_HELP_SCRIPT}
+                -DOUTPUT=${arg_OUTPUT} -DCONTENTS=${arg_CONTENTS} -DCHMCMD=${VEROLUNE_CHMCMD}
+                -P ${VEROLUNE_HTML_HELP_SCRIPT}
         DEPENDS ${pages} ${VEROLUNE_HTML_HELP_SCRIPT} ${VEROLUNE_DATE_HELP_FILE} "${date_stamp}"
         COMMENT "Compiling the help pages into ${arg_OUTPUT}"
         VERBATIM)
@@ -56,6 +64,14 @@ if(NOT CHMCMD)
     find_program(CHMCMD chmcmd REQUIRED)
 endif()
 find_program(ICONV iconv REQUIRED)
+if(NOT CONTENTS)
+    set(CONTENTS verolune.json)
+endif()
+# The list's targets are relative to its folder; the project's, to HELP_DIR.
+get_filename_component(contents_folder "${CONTENTS}" DIRECTORY)
+if(contents_folder)
+    set(contents_folder "${contents_folder}/")
+endif()
 
 # A text as an attribute value of the contents and index files.
 function(html_attribute text out)
@@ -68,7 +84,7 @@ endfunction()
 
 function(sitemap_entry name target out)
     html_attribute("${name}" name)
-    html_attribute("${target}" target)
+    html_attribute("${contents_folder}${target}" target)
     string(CONCAT entry "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"${name}\">"
         "<param name=\"Local\" value=\"${target}\"></OBJECT>\n")
     set(${out} "${entry}" PARENT_SCOPE)
@@ -89,7 +105,7 @@ endfunction()
 string(CONCAT sitemap_head "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<HTML>\n<HEAD>\n"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1252\">\n</HEAD>\n<BODY>\n")
 
-file(READ "${HELP_DIR}/verolune.json" list)
+file(READ "${HELP_DIR}/${CONTENTS}" list)
 string(JSON title GET "${list}" title)
 
 # Contents: each page, and under it its sections.
@@ -101,7 +117,7 @@ foreach(p RANGE ${last_page})
     string(JSON page_title GET "${list}" contents ${p} title)
     string(JSON page_target GET "${list}" contents ${p} target)
     if(NOT default_topic)
-        set(default_topic "${page_target}")
+        set(default_topic "${contents_folder}${page_target}")
     endif()
     sitemap_entry("${page_title}" "${page_target}" entry)
     string(APPEND contents "${entry}")
@@ -145,13 +161,25 @@ string(APPEND index "</UL>\n</BODY>\n</HTML>\n")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${HELP_DIR}" "${HELP_DIR}/*")
-list(REMOVE_ITEM files verolune.json)
+list(FILTER files EXCLUDE REGEX "(^|/)verolune\\.json$")
 list(SORT files)
 foreach(name IN LISTS files)
     get_filename_component(folder "${WORK_DIR}/${name}" DIRECTORY)
     file(COPY "${HELP_DIR}/${name}" DESTINATION "${folder}")
 endforeach()
 list(JOIN files "\n" file_list)
+
+# The viewer's language (its sorting of the index, its own buttons' language): the first page's.
+file(READ "${HELP_DIR}/${default_topic}" first_page)
+string(REGEX MATCH "<html lang=\"([^\"]*)\"" found "${first_page}")
+set(language_tag "${CMAKE_MATCH_1}")
+if(language_tag STREQUAL "pt-BR")
+    set(language "0x416 Portuguese (Brazil)")
+elseif(language_tag STREQUAL "en")
+    set(language "0x409 English (United States)")
+else()
+    message(FATAL_ERROR "${HELP_DIR}/${default_topic}: no help viewer language for lang=\"${language_tag}\"")
+endif()
 
 get_filename_component(chm_name "${OUTPUT}" NAME)
 get_filename_component(stem "${OUTPUT}" NAME_WE)
@@ -168,7 +196,7 @@ Index file=${stem}.hhk
 Default topic=${default_topic}
 Default Window=main
 Display compile progress=No
-Language=0x416 Portuguese (Brazil)
+Language=${language}
 Title=${title}
 
 [WINDOWS]

@@ -284,7 +284,8 @@ void TFrmPrincipal::showNotice()
 
 void TFrmPrincipal::showLevel20Message(const std::string& text)
 {
-    MessageBoxW(window_, wide(text).c_str(), wide(design::kInformationCaption).c_str(), MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(window_, wide(text).c_str(), wide(design::translated(design::kInformationCaption)).c_str(),
+        MB_OK | MB_ICONINFORMATION);
 }
 
 // The text already ends as the report words it.

@@ -96,16 +96,30 @@ Pixels resample(Pixels source, int width, int height)
 
 } // namespace
 
+std::wstring pictureResource(std::string_view name, design::Language language, bool twiceSize)
+{
+    std::wstring resource = wide(name);
+    // The pictures with painted words are drawn once per language (the build embeds the English
+    // ones as NAME_en); the others serve every language.
+    if (language == design::Language::English) {
+        const std::wstring english = resource + L"_en";
+        if (FindResourceW(nullptr, english.c_str(), MAKEINTRESOURCEW(10)) != nullptr) { // RT_RCDATA
+            resource = english;
+        }
+    }
+    return twiceSize ? resource + L"_2x" : resource;
+}
+
 Pixels artwork(std::string_view name, int width, int height, UINT dpi)
 {
     if (width <= 0 || height <= 0) {
         return {};
     }
     const bool twiceSize = design::drawsTwiceSize(static_cast<double>(dpi) / kDesignDpi);
-    std::wstring resourceName = wide(name);
-    Pixels stored = decode(twiceSize ? resourceName + L"_2x" : resourceName);
+    const design::Language language = design::currentLanguage();
+    Pixels stored = decode(pictureResource(name, language, twiceSize));
     if (stored.data.empty() && twiceSize) {
-        stored = decode(resourceName);
+        stored = decode(pictureResource(name, language, false));
     }
     if (stored.data.empty()) {
         return {};

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <windows.h>
+
+#include "translation.h"
 
 namespace verolune::win32 {
 
@@ -22,6 +25,10 @@ struct Pixels {
 // The picture drawn at `width` x `height` device pixels on a screen of `dpi`: from the twice-size
 // drawing where the design says (design::drawsTwiceSize), else from the drawing at its own size.
 Pixels artwork(std::string_view name, int width, int height, UINT dpi);
+
+// The resource of a picture for the language: its own for a picture whose words are painted in that
+// language, else the one every language shares; "_2x" for its twice-size drawing.
+std::wstring pictureResource(std::string_view name, design::Language language, bool twiceSize);
 
 // Lays `picture` over the rows of `target`, `targetWidth` pixels each, at `left`, `top`, its
 // transparent parts showing what lies under them.

@@ -82,7 +82,7 @@ HWND DesignedWindow::make(std::size_t index)
     const int id = controlId(index);
     const DWORD child = WS_CHILD | WS_VISIBLE | WS_GROUP | (component.enabled ? 0 : WS_DISABLED);
     const DWORD tabStop = component.tabStop ? WS_TABSTOP : 0;
-    const std::wstring text = wide(design::shownText(component.text));
+    const std::wstring text = wide(design::textOf(component));
     const std::wstring spoken = wide(design::spokenNameOf(component));
     // Readers name an edit or a list by the label just before it among its siblings: a hidden one
     // with the design's name, as the visible labels stand in a row above the three fields.
@@ -100,19 +100,20 @@ HWND DesignedWindow::make(std::size_t index)
         break;
     case Kind::GroupBox:
     case Kind::RadioGroup:
-        made = CreateWindowExW(0, L"BUTTON", wide(component.text).c_str(), child | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
-            0, 0, window_, idOf(id), nullptr, nullptr);
+        // The translation as it stands: the control itself reads "&&" as "&".
+        made = CreateWindowExW(0, L"BUTTON", wide(design::translated(component.text)).c_str(),
+            child | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
         ground_.paintGroupBox(made);
         for (std::size_t item = 0; item < component.items.size(); ++item) {
             const DWORD first = item == 0 ? WS_GROUP | tabStop : 0;
-            HWND radio = CreateWindowExW(0, L"BUTTON", wide(component.items[item]).c_str(),
+            HWND radio = CreateWindowExW(0, L"BUTTON", wide(design::translated(component.items[item])).c_str(),
                 (child & ~WS_GROUP) | first | BS_AUTORADIOBUTTON, 0, 0, 0, 0, window_,
                 idOf(radioItemId(index, static_cast<int>(item))), nullptr, nullptr);
             if (static_cast<int>(item) == component.itemIndex) {
                 SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
             }
             radioItems_[index].push_back(radio);
-            hints_.add(radio, component.hint);
+            hints_.add(radio, design::hintOf(component));
             annotations_.describe(radio, component);
         }
         break;
@@ -136,7 +137,7 @@ HWND DesignedWindow::make(std::size_t index)
         SendMessageW(made, CB_SETMINVISIBLE, static_cast<WPARAM>(component.dropDownCount), 0);
         break;
     }
-    hints_.add(made, component.hint);
+    hints_.add(made, design::hintOf(component));
     if (made) {
         annotations_.describe(made, component);
     }
@@ -173,7 +174,7 @@ void DesignedWindow::layOut()
         RECT place = placeOf(design_, component, dpi_);
         if (component.kind == Kind::Label && component.autoSize) {
             // As wide as its text, never narrower than designed.
-            const std::wstring text = wide(design::shownText(component.text));
+            const std::wstring text = wide(design::textOf(component));
             HGDIOBJ former = SelectObject(screen, shown);
             SIZE extent{};
             GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);

@@ -9,7 +9,8 @@ namespace verolune::win32 {
 void showErrorReport(HWND owner, const std::string& text) noexcept
 {
     try {
-        MessageBoxW(owner, wide(text).c_str(), wide(design::kErrorReportCaption).c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(owner, wide(text).c_str(), wide(design::translated(design::kErrorReportCaption)).c_str(),
+            MB_OK | MB_ICONERROR);
     } catch (...) {
         // Out of memory for the text itself: the box says what it can.
         MessageBoxW(owner, nullptr, nullptr, MB_OK | MB_ICONERROR);
@@ -27,7 +28,7 @@ void reportError(HWND owner, std::string_view message) noexcept
 
 void reportUnknownError(HWND owner) noexcept
 {
-    reportError(owner, design::kUnknownErrorText);
+    reportError(owner, design::translated(design::kUnknownErrorText));
 }
 
 } // namespace verolune::win32

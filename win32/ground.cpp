@@ -86,7 +86,7 @@ void Ground::draw(HWND window, const design::WindowDesign& design, UINT dpi, Fon
         RECT frame = place;
         frame.top += metrics.tmHeight / 2 - 1;
         DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-        const std::wstring caption = wide(design::shownText(component.text));
+        const std::wstring caption = wide(design::textOf(component));
         if (!caption.empty()) {
             SetBkMode(dc, OPAQUE);
             SetBkColor(dc, colourOf(component.colour));

@@ -10,7 +10,8 @@ namespace {
 
 constexpr UINT kDisplayContents = 0x0001; // HH_DISPLAY_TOC
 
-std::wstring helpFilePath()
+// The folder the program was started from, with its last separator.
+std::wstring programFolder()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -25,10 +26,30 @@ std::wstring helpFilePath()
         path.resize(path.size() * 2);
     }
     path.erase(path.find_last_of(L"\\/") + 1);
-    return path + L"Verolune.chm";
+    return path;
 }
 
 } // namespace
+
+std::wstring helpFileNameFor(design::Language language)
+{
+    if (language == design::Language::Portuguese) {
+        return L"Verolune.chm";
+    }
+    const std::string_view tag = design::languageTag(language); // ASCII
+    return L"Verolune-" + std::wstring(tag.begin(), tag.end()) + L".chm";
+}
+
+std::wstring helpFilePath(design::Language language)
+{
+    const std::wstring folder = programFolder();
+    std::wstring path = folder + helpFileNameFor(language);
+    // A copy that came without the English help still has the Portuguese one.
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        path = folder + helpFileNameFor(design::Language::Portuguese);
+    }
+    return path;
+}
 
 void showHelpContents(HWND owner)
 {
@@ -39,7 +60,7 @@ void showHelpContents(HWND owner)
         ? reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(viewer, "HtmlHelpW")))
         : nullptr;
     if (htmlHelp) {
-        htmlHelp(owner, helpFilePath().c_str(), kDisplayContents, 0);
+        htmlHelp(owner, helpFilePath(design::currentLanguage()).c_str(), kDisplayContents, 0);
     }
 }
 

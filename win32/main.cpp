@@ -9,12 +9,15 @@
 #include "notice_window.h"
 #include "secondary_window.h"
 #include "system_libraries.h"
+#include "user_language.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     using namespace verolune;
     // Before anything loads a library: none from the program's own folder.
     win32::restrictLibrarySearch();
+    // Once, before any text is made: the language of the user's Windows, as its Settings list them.
+    design::setLanguage(win32::userLanguage());
     // COM for the screen readers' annotation service.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};

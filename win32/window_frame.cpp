@@ -79,7 +79,7 @@ bool FramedWindow::createWindow(
     MONITORINFO screen{};
     screen.cbSize = sizeof screen;
     GetMonitorInfoW(monitor, &screen);
-    window_ = CreateWindowExW(exStyle, classNameOf(design).c_str(), wide(design.caption).c_str(), style,
+    window_ = CreateWindowExW(exStyle, classNameOf(design).c_str(), wide(design::captionOf(design)).c_str(), style,
         screen.rcMonitor.left, screen.rcMonitor.top, 1, 1, owner, nullptr, GetModuleHandleW(nullptr), this);
     return window_ != nullptr;
 }

@@ -44,6 +44,17 @@ QUrl helpUrlOfPath(const QString& path)
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
+QString helpFileFor(const QString& portugueseHelpFile, verolune::design::Language language)
+{
+    if (language == verolune::design::Language::Portuguese) {
+        return portugueseHelpFile;
+    }
+    const std::string_view tag = verolune::design::languageTag(language);
+    const QFileInfo file(portugueseHelpFile);
+    return file.path() + QLatin1Char('/') + QString::fromUtf8(tag.data(), qsizetype(tag.size())) + QLatin1Char('/')
+        + file.fileName();
+}
+
 std::optional<HelpFile> HelpFile::read(const QString& path)
 {
     QFile file(path);

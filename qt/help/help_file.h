@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "translation.h"
+
 struct HelpTopic {
     QString title;
     QUrl target;
@@ -35,3 +37,8 @@ struct HelpFile {
 
 // The URL a file name or ":/..." resource path is read from, as QTextBrowser understands it.
 QUrl helpUrlOfPath(const QString& path);
+
+// The help file of a language, from the Portuguese one's path: each other language's pages and
+// help file lie in a folder named by its tag (design::languageTag) beside the Portuguese ones
+// (":/help/verolune.json", ":/help/en/verolune.json").
+QString helpFileFor(const QString& portugueseHelpFile, verolune::design::Language language);

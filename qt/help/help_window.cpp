@@ -18,13 +18,21 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <string_view>
 
 #include "form_style.h"
-#include "shown_text.h"
+#include "translation.h"
 
 namespace {
 
 using verolune::design::N_;
+
+// The window's own text in the program's language.
+QString shown(std::string_view portuguese)
+{
+    const std::string_view text = verolune::design::translated(portuguese);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 constexpr int kTargetRole = Qt::UserRole;
 constexpr int kPagePixels = 15; // reading size of the pages
@@ -80,8 +88,8 @@ HelpWindow::HelpWindow(const HelpFile& help, QWidget* parent)
     finder_->setStyleSheet(
         QStringLiteral("* { font-size: %1px; } QTreeView::item, QListView::item { padding: 1px 0px; }")
             .arg(kFinderPixels));
-    finder_->addTab(createContentsTab(help.contents), shownText(N_("Conteúdo")));
-    finder_->addTab(createIndexTab(help.index), shownText(N_("Índice")));
+    finder_->addTab(createContentsTab(help.contents), shown(N_("Conteúdo")));
+    finder_->addTab(createIndexTab(help.index), shown(N_("Índice")));
 
     page_ = new QTextBrowser;
     page_->setObjectName(QStringLiteral("HelpPage"));
@@ -165,11 +173,9 @@ QWidget* HelpWindow::createNavigation()
     auto* bar = new QWidget;
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    back_ = navigationButton(
-        bar, QStringLiteral("◀  ") + shownText(N_("Voltar")), shownText(N_("Volta à página anterior")));
-    forward_ = navigationButton(
-        bar, shownText(N_("Avançar")) + QStringLiteral("  ▶"), shownText(N_("Avança para a página seguinte")));
-    auto* home = navigationButton(bar, shownText(N_("Início")), shownText(N_("Mostra a página inicial da ajuda")));
+    back_ = navigationButton(bar, shown(N_("◀  Voltar")), shown(N_("Volta à página anterior")));
+    forward_ = navigationButton(bar, shown(N_("Avançar  ▶")), shown(N_("Avança para a página seguinte")));
+    auto* home = navigationButton(bar, shown(N_("Início")), shown(N_("Mostra a página inicial da ajuda")));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(back_, &QToolButton::clicked, page_, &QTextBrowser::backward);
@@ -209,7 +215,7 @@ QWidget* HelpWindow::createIndexTab(const QList<HelpKeyword>& keywords)
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(6, 8, 6, 6);
 
-    auto* prompt = new QLabel(shownText(N_("Digite a palavra procurada:")), tab);
+    auto* prompt = new QLabel(shown(N_("Digite a palavra procurada:")), tab);
     indexFilter_ = new QLineEdit(tab);
     indexFilter_->setObjectName(QStringLiteral("HelpIndexFilter"));
     indexFilter_->setClearButtonEnabled(true);
@@ -219,7 +225,8 @@ QWidget* HelpWindow::createIndexTab(const QList<HelpKeyword>& keywords)
     index_ = new QListWidget(tab);
     index_->setObjectName(QStringLiteral("HelpIndex"));
     QList<HelpKeyword> sorted = keywords;
-    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const std::string_view language = verolune::design::languageTag(verolune::design::currentLanguage());
+    QCollator collator(QLocale(QString::fromUtf8(language.data(), qsizetype(language.size()))));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::ranges::stable_sort(
         sorted, [&collator](const HelpKeyword& a, const HelpKeyword& b) { return collator(a.keyword, b.keyword); });
@@ -228,7 +235,7 @@ QWidget* HelpWindow::createIndexTab(const QList<HelpKeyword>& keywords)
         item->setData(kTargetRole, keyword.target);
     }
 
-    showKeyword_ = new QPushButton(shownText(N_("Exibir")), tab);
+    showKeyword_ = new QPushButton(shown(N_("Exibir")), tab);
     showKeyword_->setObjectName(QStringLiteral("HelpShowKeyword"));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

@@ -1,25 +1,32 @@
-# Compiles the help pages into the Windows edition's HTML Help file, extracts it again and checks
-# what the help viewer will find: the contents and the index, every page and style sheet as
-# written, every title of the contents in the viewer's code page, and every link (of the contents,
-# the index and the pages) leading to a file in the archive and, after a "#", to an element of that
-# id or name in it.
+# Compiles the help pages into the Windows edition's HTML Help file of one language, extracts it
+# again and checks what the help viewer will find: the contents and the index, every page (of every
+# language) and style sheet as written, every title of the contents in the viewer's code page, and
+# every link (of the contents, the index and the pages) leading to a file in the archive and, after
+# a "#", to an element of that id or name in it.
 #
 # cmake -DMODULE=<cmake/HtmlHelp.cmake> -DHELP_DIR=<help pages> -DWORK_DIR=<scratch folder>
-#       -P windows_help_file.cmake
+#       [-DCONTENTS=<en/verolune.json> -DNAME=<Verolune-en>] -P windows_help_file.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var MODULE HELP_DIR WORK_DIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
 endforeach()
+if(NOT CONTENTS)
+    set(CONTENTS verolune.json)
+endif()
+if(NOT NAME)
+    set(NAME Verolune)
+endif()
+get_filename_component(contents_folder "${CONTENTS}" DIRECTORY)
 find_program(EXTRACT extract_chmLib REQUIRED)
 find_program(ICONV iconv REQUIRED)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-set(chm "${WORK_DIR}/Verolune.chm")
+set(chm "${WORK_DIR}/${NAME}.chm")
 set(extracted "${WORK_DIR}/extracted")
 execute_process(COMMAND ${CMAKE_COMMAND} -DHELP_DIR=${HELP_DIR} -DWORK_DIR=${WORK_DIR}/project -DOUTPUT=${chm}
-    -P ${MODULE} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    -DCONTENTS=${CONTENTS} -P ${MODULE} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "The help file was not made (${result}):\n${output}")
 endif()
@@ -32,14 +39,14 @@ endif()
 set(failures "")
 
 # The viewer's contents and index, and the window that shows them.
-foreach(name Verolune.hhc Verolune.hhk "#SYSTEM" "#WINDOWS")
+foreach(name ${NAME}.hhc ${NAME}.hhk "#SYSTEM" "#WINDOWS")
     if(NOT EXISTS "${extracted}/${name}")
         list(APPEND failures "${name}: not in the help file")
     endif()
 endforeach()
 
 # Every page and style sheet of the help, byte for byte.
-file(GLOB sources RELATIVE "${HELP_DIR}" "${HELP_DIR}/*.html" "${HELP_DIR}/*.css")
+file(GLOB_RECURSE sources RELATIVE "${HELP_DIR}" "${HELP_DIR}/*.html" "${HELP_DIR}/*.css")
 list(SORT sources)
 foreach(name IN LISTS sources)
     if(NOT EXISTS "${extracted}/${name}")
@@ -54,10 +61,10 @@ foreach(name IN LISTS sources)
 endforeach()
 
 # The contents in the code page the viewer reads them in: every title of the list, as UTF-8 again.
-if(EXISTS "${extracted}/Verolune.hhc")
-    execute_process(COMMAND "${ICONV}" -f WINDOWS-1252 -t UTF-8 "${extracted}/Verolune.hhc"
+if(EXISTS "${extracted}/${NAME}.hhc")
+    execute_process(COMMAND "${ICONV}" -f WINDOWS-1252 -t UTF-8 "${extracted}/${NAME}.hhc"
         OUTPUT_VARIABLE contents RESULT_VARIABLE result)
-    file(READ "${HELP_DIR}/verolune.json" list)
+    file(READ "${HELP_DIR}/${CONTENTS}" list)
     string(JSON page_count LENGTH "${list}" contents)
     math(EXPR last_page "${page_count} - 1")
     set(titles "")
@@ -77,30 +84,31 @@ if(EXISTS "${extracted}/Verolune.hhc")
         string(REPLACE "&" "&amp;" escaped "${title}")
         string(FIND "${contents}" "value=\"${escaped}\"" at)
         if(at EQUAL -1)
-            list(APPEND failures "Verolune.hhc: no entry titled \"${title}\" in Windows-1252")
+            list(APPEND failures "${NAME}.hhc: no entry titled \"${title}\" in Windows-1252")
         endif()
     endforeach()
 endif()
 
 # Each link as "<where it is>|<where it leads>". The contents and the index lead by their "Local"
-# values, the pages by their href and src attributes; links out of the help are not followed.
+# values, from the archive's root; the pages by their href and src attributes, from their folder;
+# links out of the help are not followed.
 set(links "")
 set(pages_in_contents "")
-foreach(sitemap Verolune.hhc Verolune.hhk)
+foreach(sitemap ${NAME}.hhc ${NAME}.hhk)
     if(EXISTS "${extracted}/${sitemap}")
         file(READ "${extracted}/${sitemap}" text)
         string(REGEX MATCHALL "name=\"Local\" value=\"[^\"]*\"" found "${text}")
         foreach(match IN LISTS found)
             string(REGEX REPLACE ".*value=\"([^\"]*)\"" "\\1" target "${match}")
             list(APPEND links "${sitemap}|${target}")
-            if(sitemap STREQUAL "Verolune.hhc")
+            if(sitemap STREQUAL "${NAME}.hhc")
                 string(REGEX REPLACE "#.*" "" page "${target}")
                 list(APPEND pages_in_contents "${page}")
             endif()
         endforeach()
     endif()
 endforeach()
-file(GLOB pages RELATIVE "${extracted}" "${extracted}/*.html")
+file(GLOB_RECURSE pages RELATIVE "${extracted}" "${extracted}/*.html")
 foreach(page IN LISTS pages)
     file(READ "${extracted}/${page}" text)
     string(REGEX MATCHALL "(href|src)=\"[^\"]*\"" found "${text}")
@@ -127,8 +135,12 @@ foreach(link IN LISTS links)
     endif()
     if(file STREQUAL "")
         set(file "${from}") # a place in the same page
+    elseif(from MATCHES "\\.html$")
+        get_filename_component(folder "${from}" DIRECTORY)
+        cmake_path(APPEND folder "${file}" OUTPUT_VARIABLE file)
+        cmake_path(NORMAL_PATH file)
     endif()
-    if(NOT EXISTS "${extracted}/${file}")
+    if(file MATCHES "^\\.\\./" OR NOT EXISTS "${extracted}/${file}")
         list(APPEND failures "${from}: \"${target}\" leads to no file of the help file")
         continue()
     endif()
@@ -141,8 +153,10 @@ foreach(link IN LISTS links)
     endif()
 endforeach()
 
-# A page missing from the contents can only be reached by a link.
-foreach(page IN LISTS pages)
+# A page of the contents' language missing from them can only be reached by a link.
+cmake_path(APPEND extracted "${contents_folder}" "*.html" OUTPUT_VARIABLE language_pages)
+file(GLOB pages_of_language RELATIVE "${extracted}" "${language_pages}")
+foreach(page IN LISTS pages_of_language)
     if(NOT page IN_LIST pages_in_contents)
         list(APPEND failures "${page}: not in the contents")
     endif()

@@ -1,5 +1,6 @@
 // The help pages' figures, each worked out by the engine: the worked example, the level-20 example
-// and the third-edition table.
+// and the third-edition table; the English pages' figures the same as the Portuguese ones', and
+// the messages both quote the program's own, in their language.
 #include <QFile>
 #include <QLocale>
 #include <QMap>
@@ -14,6 +15,7 @@
 #include "converter.h"
 #include "recording_view.h"
 #include "startup.h"
+#include "translation.h"
 #include "xp_tables.h"
 
 namespace {
@@ -53,6 +55,35 @@ void verifyMarks(const QMultiHash<QString, QString>& marks, const QString& name,
 QString number(std::int64_t value)
 {
     return QString::number(value);
+}
+
+QString qString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The program's messages as the pages quote them, in the pages' order: each one marked as a
+// message, and the headings of the messages page.
+QStringList quotedMessages(const QString& folder)
+{
+    static const QRegularExpression message(QStringLiteral("<span class=\"message\">([^<]*)</span>"));
+    static const QRegularExpression heading(QStringLiteral("<h2 id=\"[^\"]*\">([^<]*)</h2>"));
+    QStringList quoted;
+    const QStringList pages{QStringLiteral("inicio.html"), QStringLiteral("personagem.html"),
+        QStringLiteral("botoes.html"), QStringLiteral("teclado.html"), QStringLiteral("conversao.html"),
+        QStringLiteral("mensagens.html")};
+    for (const QString& page : pages) {
+        const QString html = pageText(folder + page);
+        for (const auto& match : message.globalMatch(html)) {
+            quoted.append(match.captured(1).simplified());
+        }
+        if (page == QLatin1String("mensagens.html")) {
+            for (const auto& match : heading.globalMatch(html)) {
+                quoted.append(match.captured(1).simplified());
+            }
+        }
+    }
+    return quoted;
 }
 
 } // namespace
@@ -122,6 +153,71 @@ private slots:
         second.rows[0] = dual.rows[1];
         verolune::Converter(second).convert();
         verifyMarks(marks, QStringLiteral("level20-part2"), QString::fromStdString(second.resultXp));
+    }
+
+    // Every marked figure and the table, in the English page as in the Portuguese one (checked
+    // above against the engine), a decimal written with a point; the class names are translated.
+    void englishFiguresAreThePortuguese()
+    {
+        const QString portuguese = pageText(QStringLiteral("conversao.html"));
+        const QString englishPage = pageText(QStringLiteral("en/conversao.html"));
+        QVERIFY(!englishPage.isEmpty());
+        static const QRegularExpression figure(QStringLiteral(
+            R"re(<span class="((?:example|level20)-[a-z0-9-]+)">([^<]*)</span>|<td class="t3-[a-z]+">(\d+)</td>)re"));
+        static const QRegularExpression classMark(QStringLiteral("^(example-class|level20-class[0-9])$"));
+        // A class name, as the English page must give it.
+        const auto english = [](const QString& name) {
+            return qString(verolune::design::translated(name.toStdString(), verolune::design::Language::English));
+        };
+        const auto figures = [](const QString& html, const QLocale& locale, auto className) {
+            QStringList figures;
+            for (const auto& match : figure.globalMatch(html)) {
+                const QString mark = match.captured(1);
+                if (classMark.match(mark).hasMatch()) {
+                    figures.append(mark + QLatin1Char(' ') + className(match.captured(2)));
+                    continue;
+                }
+                const QString text = mark.isEmpty() ? match.captured(3) : match.captured(2);
+                bool isNumber = false;
+                const double value = locale.toDouble(text, &isNumber);
+                figures.append(mark + QLatin1Char(' ') + (isNumber ? QString::number(value, 'g', 15) : text));
+            }
+            return figures;
+        };
+        const QStringList portugueseFigures
+            = figures(portuguese, QLocale(QLocale::Portuguese, QLocale::Brazil), english);
+        QVERIFY(portugueseFigures.size() > 40);
+        QCOMPARE(figures(englishPage, QLocale(QLocale::English, QLocale::UnitedStates),
+                     [](const QString& name) { return name; }),
+            portugueseFigures);
+    }
+
+    // Each message a Portuguese page quotes is one the program shows ("…" for the value it names,
+    // a full stop of the page's own allowed), and the English page quotes its English text.
+    void quotedMessagesAreTheProgramsInEachLanguage()
+    {
+        const QStringList portuguese = quotedMessages(QString());
+        const QStringList english = quotedMessages(QStringLiteral("en/"));
+        QVERIFY(portuguese.size() >= 6);
+        QCOMPARE(english.size(), portuguese.size());
+        QMap<QString, QString> catalogue;
+        for (const auto& [source, translation] :
+            verolune::design::catalogueEntries(verolune::design::Language::English)) {
+            catalogue.insert(qString(source).simplified(), qString(translation).simplified());
+        }
+        for (qsizetype i = 0; i < portuguese.size(); ++i) {
+            QString source = portuguese.at(i);
+            source.replace(QStringLiteral("…"), QStringLiteral("%1"));
+            QString fullStop;
+            if (!catalogue.contains(source) && source.endsWith(QLatin1Char('.'))) {
+                source.chop(1);
+                fullStop = QStringLiteral(".");
+            }
+            QVERIFY2(catalogue.contains(source), qPrintable(portuguese.at(i)));
+            QString translation = catalogue.value(source) + fullStop;
+            translation.replace(QStringLiteral("%1"), QStringLiteral("…"));
+            QCOMPARE(english.at(i), translation);
+        }
     }
 
     void thirdEditionTableIsTheEngines()

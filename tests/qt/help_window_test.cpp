@@ -1,11 +1,13 @@
 // The "?" button's help: the finder window it opens, the help file's contents and index, and where
-// their entries and the pages' links lead.
+// their entries and the pages' links lead, in Portuguese and in English.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -15,10 +17,12 @@
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "UntPrincipal.h"
 #include "class_list.h"
 #include "flat_button.h"
+#include "help_file.h"
 #include "help_system.h"
 #include "help_window.h"
 #include "main_window_driver.h"
@@ -115,6 +119,27 @@ void clickLink(QTextBrowser* page, const QString& href)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no link to ") + href));
+}
+
+QString englishHelpFile()
+{
+    return helpFileFor(QLatin1String(Startup::kHelpFile), verolune::design::Language::English);
+}
+
+// The target as a path relative to the folder of its help file.
+QString relativeTarget(const QUrl& target, const QUrl& folder)
+{
+    return target.toString().mid(folder.toString().size());
+}
+
+QString languageOfPage(const QUrl& page)
+{
+    QFile file(QLatin1Char(':') + page.path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression lang(QStringLiteral("<html lang=\"([^\"]*)\""));
+    return lang.match(QString::fromUtf8(file.readAll())).captured(1);
 }
 
 QTreeWidgetItem* topicTitled(QTreeWidget* contents, const QString& title)
@@ -362,10 +387,18 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    void everyTargetLeadsSomewhere_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Portuguese") << QString::fromLatin1(Startup::kHelpFile);
+        QTest::newRow("English") << englishHelpFile();
+    }
+
     // Every topic, keyword and link leads to a page that exists, and to an anchor in it.
     void everyTargetLeadsSomewhere()
     {
-        const auto help = HelpFile::read(QLatin1String(Startup::kHelpFile));
+        QFETCH(QString, file);
+        const auto help = HelpFile::read(file);
         QVERIFY(help);
         QList<QUrl> targets;
         QList<QUrl> pages;
@@ -396,6 +429,63 @@ private slots:
             QVERIFY2(!browser.document()->isEmpty(), qPrintable(target.toString()));
             if (target.hasFragment()) {
                 QVERIFY2(anchorPosition(*browser.document(), target.fragment()) >= 0, qPrintable(target.toString()));
+            }
+        }
+    }
+
+    // The English help is the Portuguese one page for page, topic for topic and anchor for anchor,
+    // in its own folder; each page is in its language and links to its counterpart in the other.
+    void englishHelpMirrorsThePortuguese()
+    {
+        const QString portugueseFile
+            = helpFileFor(QLatin1String(Startup::kHelpFile), verolune::design::Language::Portuguese);
+        QCOMPARE(portugueseFile, QLatin1String(Startup::kHelpFile));
+        const auto portuguese = HelpFile::read(portugueseFile);
+        const auto english = HelpFile::read(englishHelpFile());
+        QVERIFY(portuguese);
+        QVERIFY(english);
+        const QUrl portugueseFolder = helpUrlOfPath(portugueseFile).adjusted(QUrl::RemoveFilename);
+        const QUrl englishFolder = helpUrlOfPath(englishHelpFile()).adjusted(QUrl::RemoveFilename);
+        QCOMPARE(englishFolder, portugueseFolder.resolved(QUrl(QStringLiteral("en/"))));
+
+        const auto shape = [](const QList<HelpTopic>& topics, const QUrl& folder) {
+            QStringList shape;
+            const std::function<void(const QList<HelpTopic>&, int)> add
+                = [&](const QList<HelpTopic>& level, int depth) {
+                      for (const HelpTopic& topic : level) {
+                          shape.append(QString(depth, QLatin1Char(' ')) + relativeTarget(topic.target, folder));
+                          add(topic.sections, depth + 1);
+                      }
+                  };
+            add(topics, 0);
+            return shape;
+        };
+        QCOMPARE(shape(english->contents, englishFolder), shape(portuguese->contents, portugueseFolder));
+        const auto indexTargets = [](const QList<HelpKeyword>& index, const QUrl& folder) {
+            QStringList targets;
+            for (const HelpKeyword& keyword : index) {
+                targets.append(relativeTarget(keyword.target, folder));
+            }
+            targets.removeDuplicates();
+            targets.sort();
+            return targets;
+        };
+        QCOMPARE(indexTargets(english->index, englishFolder), indexTargets(portuguese->index, portugueseFolder));
+
+        QTextBrowser browser;
+        for (const HelpTopic& topic : portuguese->contents) {
+            const QUrl page = withoutFragment(topic.target);
+            const QUrl counterpart = englishFolder.resolved(QUrl(relativeTarget(page, portugueseFolder)));
+            QCOMPARE(languageOfPage(page), QStringLiteral("pt-BR"));
+            QCOMPARE(languageOfPage(counterpart), QStringLiteral("en"));
+            for (const auto& [from, to] : {std::pair(page, counterpart), std::pair(counterpart, page)}) {
+                browser.setSource(from);
+                QStringList leadsTo;
+                for (const QString& link : linksOf(*browser.document())) {
+                    leadsTo.append(from.resolved(QUrl(link)).toString());
+                }
+                QVERIFY2(leadsTo.contains(to.toString()),
+                    qPrintable(from.toString() + QStringLiteral(" -> ") + to.toString()));
             }
         }
     }

@@ -282,7 +282,7 @@ for (const viewport of PHONES) {
         test('the help pages fit the screen\'s width', async () => {
             const page = await site.browser.newPage();
             await page.setViewport(viewport);
-            for (const help of readdirSync(repoPath('help')).filter((name) => name.endsWith('.html'))) {
+            for (const help of readdirSync(repoPath('help'), { recursive: true }).filter((name) => name.endsWith('.html'))) {
                 await page.goto(new URL(`help/${help}`, site.server.url).href);
                 const width = await page.evaluate(() => document.scrollingElement.scrollWidth);
                 assert.ok(width <= viewport.width, `${help}: ${width} px wide`);

@@ -179,13 +179,14 @@ describe('the built site', { skip: !existsSync(SITE) && 'no web build (make web)
         }
     });
 
-    // The help's pages name each other, their anchors and their style sheet by relative addresses,
-    // which the finishing step leaves as they are.
+    // The help's pages, in Portuguese and in English (en/), name each other, their anchors and
+    // their style sheet by relative addresses, which the finishing step leaves as they are.
     test('every help page is there, and each of its links leads to a file of the site and an anchor in it', async () => {
         const help = path.join(SITE, 'help');
         const isPage = (name) => name.endsWith('.html');
-        const pages = (await readdir(help)).filter(isPage).sort();
-        assert.deepEqual(pages, (await readdir(repoPath('help'))).filter(isPage).sort());
+        const pages = (await readdir(help, { recursive: true })).filter(isPage).sort();
+        assert.deepEqual(pages, (await readdir(repoPath('help'), { recursive: true })).filter(isPage).sort());
+        assert.ok(pages.includes(path.join('en', 'inicio.html')), 'the English pages are there');
         const anchorsOf = async (file) => new Set([...(await readFile(file, 'utf8'))
             .matchAll(/\s(?:id|name)="([^"]+)"/g)].map(([, anchor]) => anchor));
         let links = 0;
@@ -196,7 +197,7 @@ describe('the built site', { skip: !existsSync(SITE) && 'no web build (make web)
                     continue; // elsewhere on the web
                 }
                 const [file, anchor] = url.split('#');
-                const target = path.resolve(help, file || page);
+                const target = file ? path.resolve(help, path.dirname(page), file) : path.resolve(help, page);
                 assert.ok(target.startsWith(SITE) && existsSync(target), `${page}: ${url} leads to no file of the site`);
                 if (anchor) {
                     assert.ok((await anchorsOf(target)).has(anchor), `${page}: ${url} leads to no anchor`);

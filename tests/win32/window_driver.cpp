@@ -11,6 +11,8 @@
 //   verolune-window-driver Verolune.exe --contrast      every text's contrast on its ground, read
 //                                                       from the screen (after a pose, for a picture)
 //   verolune-window-driver Verolune.exe --readers       what MSAA tells a screen reader of each control
+//   verolune-window-driver Verolune.exe --fits          every text of every window, in each language,
+//                                                       measured against its box at the screen's DPI
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -24,16 +26,25 @@
 #include <oleacc.h>
 
 #include "about_window.h"
+#include "control_ids.h"
+#include "dpi.h"
+#include "fonts.h"
 #include "key_stroke.h"
+#include "layout.h"
 #include "main_form.h"
 #include "notice_window.h"
 #include "program_under_test.h"
 #include "recording_form_view.h"
 #include "standard_boxes.h"
+#include "text.h"
+#include "translation.h"
+#include "user_language.h"
+#include "xp_tables.h"
 
 using verolune::Component;
 using namespace verolune::wintest;
 namespace design = verolune::design;
+namespace win32 = verolune::win32;
 
 namespace {
 
@@ -124,16 +135,18 @@ public:
         const int count = model.form.itemCount(list);
         items.reserve(static_cast<std::size_t>(count));
         for (int item = 0; item < count; ++item) {
-            items.push_back(model.form.itemText(list, item));
+            // The form keeps the Portuguese names; its lists show them in the program's language.
+            items.emplace_back(design::translated(model.form.itemText(list, item)));
         }
         return items;
     }
 
+    // The cases name classes in Portuguese; the lists show them in the program's language.
     int indexOfClass(Component list, std::string_view className) const
     {
         const std::vector<std::string> items = itemsOf(list);
         for (std::size_t item = 0; item < items.size(); ++item) {
-            if (items[item] == className) {
+            if (items[item] == design::translated(className)) {
                 return static_cast<int>(item);
             }
         }
@@ -197,6 +210,9 @@ public:
         for (std::size_t held = program.text(field).size(); held > 0; --held) {
             program.press(VK_BACK);
         }
+        // Emptied before the new text: a field that already reads it would otherwise seem done
+        // before the keys arrive.
+        waitForText(field, "");
         program.type(text);
         model.form.edited(field, std::string(text));
         waitForText(field, std::string(text));
@@ -262,11 +278,10 @@ public:
         program.press(VK_TAB);
         waitForFocus(Component::CB2Cla1);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            searchClass(
-                kLists[row], static_cast<char>(std::tolower(static_cast<unsigned char>(rows[row].className[0]))));
-            check(program.items(kLists[row])[static_cast<std::size_t>(program.choice(kLists[row]))]
-                    == rows[row].className,
-                "typing the first letter did not choose " + std::string(rows[row].className));
+            const std::string_view shownClass = design::translated(rows[row].className);
+            searchClass(kLists[row], static_cast<char>(std::tolower(static_cast<unsigned char>(shownClass[0]))));
+            check(program.items(kLists[row])[static_cast<std::size_t>(program.choice(kLists[row]))] == shownClass,
+                "typing the first letter did not choose " + std::string(shownClass));
             enterFrom(kLists[row]);
             program.type(rows[row].xp);
             model.form.edited(kXpFields[row], std::string(rows[row].xp));
@@ -340,10 +355,10 @@ public:
         model.form.clicked(Component::BtnConverter);
         program.click(program.control(Component::BtnConverter));
         for (const std::string& message : model.view.level20Messages) {
-            answerBox(design::kInformationCaption, message);
+            answerBox(design::translated(design::kInformationCaption), message);
         }
         for (const std::string& message : model.view.errorReports) {
-            answerBox(design::kErrorReportCaption, message);
+            answerBox(design::translated(design::kErrorReportCaption), message);
         }
         if (model.view.notices > 0) {
             answerNotice();
@@ -413,14 +428,15 @@ const std::vector<Paste> kPastes = {
 struct Search {
     std::string_view name;
     int type;
-    // Letters typed in turn into the lists, from the first.
-    std::vector<char> letters;
+    // The classes whose shown names' first letters are typed in turn into the lists, from the
+    // first: the letters differ with the language.
+    std::vector<std::string_view> classes;
 };
 
 const std::vector<Search> kSearches = {
-    {"a letter chooses the class it starts", 0, {'r'}},
-    {"an accented class by its first letter", 0, {'l'}},
-    {"each list searches the classes left to it", 2, {'m', 'b', 'p'}},
+    {"a letter chooses the class it starts", 0, {"Ranger"}},
+    {"a class whose name has an accent, by its first letter", 0, {"Ladrão"}},
+    {"each list searches the classes left to it", 2, {"Mago", "Bardo", "Paladino"}},
 };
 
 struct Case {
@@ -520,13 +536,15 @@ std::vector<Case> cases()
         all.push_back({"type-to-search: " + std::string(search.name), [&search](Session& session) {
                            ProgramUnderTest& program = session.program;
                            session.chooseTypeByMouse(search.type);
-                           for (std::size_t row = 0; row < search.letters.size(); ++row) {
+                           for (std::size_t row = 0; row < search.classes.size(); ++row) {
                                // The list reached from the keyboard: a click would drop it down.
                                program.click(program.control(kXpFields[row]));
                                session.waitForFocus(kXpFields[row]);
                                program.press(VK_TAB, {VK_SHIFT});
                                session.waitForFocus(kLists[row]);
-                               session.searchClass(kLists[row], search.letters[row]);
+                               const std::string_view shown = design::translated(search.classes[row]);
+                               session.searchClass(
+                                   kLists[row], static_cast<char>(std::tolower(static_cast<unsigned char>(shown[0]))));
                                session.compareWithModel();
                            }
                        }});
@@ -543,7 +561,7 @@ std::vector<Case> cases()
                        for (const WORD key : {VK_ESCAPE, VK_F4}) {
                            program.click(program.control(Component::BtnSobre));
                            const HWND about = program.waitForWindow(kAboutClass);
-                           check(program.text(about) == wide(design::kAboutWindow.caption),
+                           check(program.text(about) == wide(design::captionOf(design::kAboutWindow)),
                                "the about window is titled \"" + narrow(program.text(about)) + "\"");
                            check(GetWindow(about, GW_OWNER) == program.mainWindow(),
                                "the about window is not owned by the main window");
@@ -856,15 +874,218 @@ void checkReaders(const std::wstring& executable)
     program.waitForExit();
 }
 
+// What a text of a window needs and the room its box gives it, in device pixels.
+struct Fit {
+    std::string what;
+    int needed = 0;
+    int room = 0;
+};
+
+constexpr design::Language kLanguages[] = {design::Language::Portuguese, design::Language::English};
+
+std::string nameOf(design::Language language)
+{
+    return std::string(design::languageTag(language));
+}
+
+std::string quoted(const std::wstring& text)
+{
+    return "\"" + win32::utf8(text) + "\"";
+}
+
+// Measures the texts of one window of the program, as they are in each language, with the fonts the
+// window makes from the design at its DPI.
+class FitMeasure {
+public:
+    FitMeasure(HWND window, const design::WindowDesign& design, UINT dpi)
+        : window_(window)
+        , design_(design)
+        , dpi_(dpi)
+        , fonts_(dpi)
+        , dc_(CreateCompatibleDC(nullptr))
+    {
+    }
+    FitMeasure(const FitMeasure&) = delete;
+    FitMeasure& operator=(const FitMeasure&) = delete;
+    ~FitMeasure() { DeleteDC(dc_); }
+
+    SIZE extent(const std::wstring& text, HFONT font) const
+    {
+        HGDIOBJ former = SelectObject(dc_, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc_, former);
+        return size;
+    }
+
+    // The height a text takes broken into lines of `width`.
+    int wrappedHeight(const std::wstring& text, HFONT font, int width) const
+    {
+        HGDIOBJ former = SelectObject(dc_, font);
+        RECT area{0, 0, width, 0};
+        DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &area, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc_, former);
+        return area.bottom;
+    }
+
+    // How far an auto-sized label may grow: to the next component at its right in the same row, or
+    // its parent's inner edge.
+    int labelRoom(const design::ComponentDesign& label) const
+    {
+        const design::Rect at = win32::windowRectOf(design_, label);
+        int right = design_.client.width;
+        if (const design::ComponentDesign* parent = design_.find(label.parent); parent != nullptr) {
+            const design::Rect group = win32::windowRectOf(design_, *parent);
+            right = group.left + group.width - 2; // the group's frame
+        }
+        for (const design::ComponentDesign& other : design_.components) {
+            if (&other == &label || other.kind == design::Kind::Image || other.parent != label.parent) {
+                continue;
+            }
+            const design::Rect r = win32::windowRectOf(design_, other);
+            if (r.left > at.left && r.top < at.top + at.height && r.top + r.height > at.top) {
+                right = std::min(right, r.left);
+            }
+        }
+        return win32::scaled(right - at.left, dpi_);
+    }
+
+    void measure(std::vector<Fit>& fits)
+    {
+        const std::string window(design_.name);
+        for (std::size_t index = 0; index < design_.components.size(); ++index) {
+            const design::ComponentDesign& component = design_.components[index];
+            HFONT font = fonts_.font(design::fontOf(design_, component));
+            const RECT place = win32::placeOf(design_, component, dpi_);
+            const int width = place.right - place.left;
+            const int height = place.bottom - place.top;
+            for (design::Language language : kLanguages) {
+                const std::wstring text = shown(component.text, language);
+                const std::string what = window + "." + std::string(component.name) + " in " + nameOf(language) + " ("
+                    + quoted(text) + ")";
+                switch (component.kind) {
+                case design::Kind::Label:
+                    if (component.wordWrap || component.alignment == design::Alignment::Centre) {
+                        fits.push_back({what + ", lines' height", wrappedHeight(text, font, width), height});
+                    } else {
+                        fits.push_back(
+                            {what, extent(text, font).cx, component.autoSize ? labelRoom(component) : width});
+                    }
+                    break;
+                case design::Kind::SpeedButton:
+                    if (!text.empty()) {
+                        fits.push_back({what, extent(text, font).cx, width});
+                    }
+                    break;
+                case design::Kind::GroupBox:
+                case design::Kind::RadioGroup:
+                    // Drawn from 8 pixels in, and as far from the other end.
+                    fits.push_back({what + "'s caption", extent(text, font).cx, width - win32::scaled(16, dpi_)});
+                    for (std::size_t item = 0; item < component.items.size(); ++item) {
+                        RECT button{};
+                        GetClientRect(GetDlgItem(window_, win32::radioItemId(index, static_cast<int>(item))), &button);
+                        const std::wstring itemText = shown(component.items[item], language);
+                        // Past the button's circle.
+                        fits.push_back({window + "." + std::string(component.name) + " item " + std::to_string(item)
+                                + " in " + nameOf(language) + " (" + quoted(itemText) + ")",
+                            extent(itemText, font).cx, button.right - win32::scaled(18, dpi_)});
+                    }
+                    break;
+                case design::Kind::ComboBox:
+                    // Every class the list may offer, beside the arrow's button.
+                    for (std::string_view className : verolune::kClassNames) {
+                        const std::wstring item = shown(className, language);
+                        fits.push_back({window + "." + std::string(component.name) + " in " + nameOf(language)
+                                + " offering " + quoted(item),
+                            extent(item, font).cx,
+                            width - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_) - win32::scaled(6, dpi_)});
+                    }
+                    break;
+                case design::Kind::Image:
+                case design::Kind::Edit:
+                    break; // no text, or the user's
+                }
+            }
+        }
+        if (design_.border == design::Border::Single) {
+            // The title, beside the icon and the close box.
+            NONCLIENTMETRICSW metrics{};
+            metrics.cbSize = sizeof metrics;
+            SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi_);
+            HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+            const int room = win32::scaled(design_.client.width, dpi_) - GetSystemMetricsForDpi(SM_CXSIZE, dpi_)
+                - GetSystemMetricsForDpi(SM_CXSMICON, dpi_) - win32::scaled(12, dpi_);
+            for (design::Language language : kLanguages) {
+                const std::wstring caption = shown(design_.caption, language);
+                fits.push_back({window + "'s title in " + nameOf(language) + " (" + quoted(caption) + ")",
+                    extent(caption, captionFont).cx, room});
+            }
+            DeleteObject(captionFont);
+        }
+    }
+
+private:
+    static std::wstring shown(std::string_view text, design::Language language)
+    {
+        return win32::wide(design::shownText(design::translated(text, language)));
+    }
+
+    HWND window_;
+    const design::WindowDesign& design_;
+    UINT dpi_;
+    win32::Fonts fonts_;
+    HDC dc_;
+};
+
+// Every text of the three windows, in both languages whichever the program shows, measured against
+// its box at the screen's DPI: a text wider than its box fails. The fix is a shorter translation,
+// never a larger box.
+void checkFits(const std::wstring& executable)
+{
+    Session session(executable);
+    ProgramUnderTest& program = session.program;
+    program.settle();
+    const UINT dpi = GetDpiForWindow(program.mainWindow());
+    std::vector<Fit> fits;
+    FitMeasure(program.mainWindow(), design::kMainWindow, dpi).measure(fits);
+    program.click(program.control(Component::BtnConverter));
+    const HWND notice = program.waitForWindow(kNoticeClass);
+    program.settle({kNoticeClass});
+    FitMeasure(notice, design::kNoticeWindow, dpi).measure(fits);
+    program.click(program.control(notice, indexIn(design::kNoticeWindow, "SBOk")));
+    program.waitUntilGone(notice, "the notice");
+    program.click(program.control(Component::BtnSobre));
+    const HWND about = program.waitForWindow(kAboutClass);
+    program.settle({kAboutClass});
+    FitMeasure(about, design::kAboutWindow, dpi).measure(fits);
+    program.press(VK_ESCAPE);
+    program.waitUntilGone(about, "the about window");
+
+    int misfits = 0;
+    for (const Fit& fit : fits) {
+        const bool fitsIn = fit.needed <= fit.room;
+        misfits += fitsIn ? 0 : 1;
+        std::cout << (fitsIn ? "ok: " : "FAIL: ") << fit.what << " takes " << fit.needed << " of " << fit.room
+                  << " pixels at " << MulDiv(static_cast<int>(dpi), 100, 96) << " %" << std::endl;
+    }
+    check(
+        misfits == 0, std::to_string(misfits) + " of " + std::to_string(fits.size()) + " texts do not fit their boxes");
+    program.click(program.control(Component::SBFechar));
+    program.waitForExit();
+}
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc < 2) {
-        std::cerr << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose | --contrast | --readers]\n";
+        std::cerr
+            << "usage: verolune-window-driver Verolune.exe [--only TEXT | --pose | --contrast | --readers | --fits]\n";
         return 2;
     }
+    // The language the program chooses under the same Wine session, by the same rule: the model's
+    // texts are then the ones the window must show.
+    design::setLanguage(verolune::win32::userLanguage());
     const std::wstring executable = argv[1];
     std::string only;
     for (int at = 2; at < argc; ++at) {
@@ -893,6 +1114,15 @@ int wmain(int argc, wchar_t** argv)
                 return 0;
             } catch (const Failure& failure) {
                 std::cout << "FAIL: readers: " << failure.what() << std::endl;
+                return 1;
+            }
+        }
+        if (option == L"--fits") {
+            try {
+                checkFits(executable);
+                return 0;
+            } catch (const Failure& failure) {
+                std::cout << "FAIL: fits: " << failure.what() << std::endl;
                 return 1;
             }
         }

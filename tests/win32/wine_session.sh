@@ -2,6 +2,17 @@
 # Wine prefix made afresh. Sourced by the runners after they set `work` (the folder for the prefix
 # and the logs) and define `fail`; `wine_session` starts it all, and the runner's exit stops it.
 # VEROLUNE_DISPLAYS picks the X displays tried (default 90-99).
+#
+# Wine takes the user interface's language, which the program speaks, from the locale, but only
+# from a generated one (tools/install-deps windows makes pt_BR.UTF-8 and en_US.UTF-8): under C, or
+# a locale not generated, it speaks US English. The session runs under `wine_locale`, which the
+# runner may set first: Brazilian Portuguese unless it says otherwise. UTF-8 either way, in which
+# Wine reads the arguments with accents.
+wine_locale=${wine_locale:-pt_BR.UTF-8}
+locale -a 2>/dev/null | grep -qix "${wine_locale/UTF-8/utf8}" \
+    || { echo "the $wine_locale locale is not generated: tools/install-deps windows makes it" >&2; exit 1; }
+export LC_ALL=$wine_locale LANG=$wine_locale
+unset LANGUAGE
 
 wine=/usr/lib/wine/wine64
 # Debian's /usr/bin/wine chooses the 32-bit loader whenever wine32 is installed; this kernel may run

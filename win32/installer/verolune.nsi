@@ -1,7 +1,9 @@
-; The Windows installer: per user, no administrator rights, in Brazilian Portuguese. The build
-; passes what it installs and where the installer goes:
-;   makensis -DVERSION=<version> -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DLICENCE=LICENSE
-;            -DREADME=LEIA-ME.txt -DICON=verolune.ico -DOUTFILE=Verolune-instalador.exe verolune.nsi
+; The Windows installer: per user, no administrator rights, in Brazilian Portuguese or in English
+; as the user's Windows speaks, as the program itself does. The build passes what it installs and
+; where the installer goes:
+;   makensis -DVERSION=<version> -DPROGRAM=Verolune.exe -DHELP=Verolune.chm -DHELP_EN=Verolune-en.chm
+;            -DLICENCE=LICENSE -DREADME=LEIA-ME.txt -DREADME_EN=README.txt -DICON=verolune.ico
+;            -DOUTFILE=Verolune-instalador.exe verolune.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -10,6 +12,7 @@ RequestExecutionLevel user
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define NAME "Verolune"
 !define PUBLISHER "Equipe Verolune"
@@ -38,6 +41,12 @@ VIAddVersionKey /LANG=1046 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1046 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1046 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1046 "LegalCopyright" "© 2026 ${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "ProductName" "${NAME}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${NAME} Setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "CompanyName" "The Verolune Team"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "© 2026 The Verolune Team"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -53,17 +62,41 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; Brazilian Portuguese first: the language of a Windows that speaks neither.
 !insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "English"
+
+; English for every English of Windows (en-GB and en-AU too, which NSIS alone would not match to its
+; US English), Brazilian Portuguese for any other language, with no dialog asking: the program
+; chooses the same way.
+!macro CHOOSE_LANGUAGE
+    System::Call "kernel32::GetUserDefaultUILanguage() i .r0"
+    IntOp $0 $0 & 0x3FF
+    ${If} $0 = 0x09
+        StrCpy $LANGUAGE ${LANG_ENGLISH}
+    ${Else}
+        StrCpy $LANGUAGE ${LANG_PORTUGUESEBR}
+    ${EndIf}
+!macroend
+Function .onInit
+    !insertmacro CHOOSE_LANGUAGE
+FunctionEnd
+Function un.onInit
+    !insertmacro CHOOSE_LANGUAGE
+FunctionEnd
 
 Section "${NAME}"
     SetShellVarContext current
     SetOutPath "$INSTDIR"
     File "/oname=${NAME}.exe" "${PROGRAM}"
     File "/oname=${NAME}.chm" "${HELP}"
+    File "/oname=${NAME}-en.chm" "${HELP_EN}"
     ; The command line (-DCONVERTER) and its manual as text (-DMANUAL).
     File "/oname=verolune-convert.exe" "${CONVERTER}"
     File "/oname=verolune-convert.txt" "${MANUAL}"
+    ; The read-me in both languages, whichever the installer speaks: the computer may be shared.
     File "/oname=LEIA-ME.txt" "${README}"
+    File "/oname=README.txt" "${README_EN}"
     File "/oname=LICENCA.txt" "${LICENCE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
@@ -89,9 +122,11 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\${NAME}.exe"
     Delete "$INSTDIR\${NAME}.chm"
+    Delete "$INSTDIR\${NAME}-en.chm"
     Delete "$INSTDIR\verolune-convert.exe"
     Delete "$INSTDIR\verolune-convert.txt"
     Delete "$INSTDIR\LEIA-ME.txt"
+    Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\LICENCA.txt"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
