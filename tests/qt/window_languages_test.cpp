@@ -11,6 +11,7 @@
 #include "class_list.h"
 #include "converter.h"
 #include "help_file.h"
+#include "help_system.h"
 #include "help_window.h"
 #include "main_window_driver.h"
 #include "modal_watcher.h"
@@ -165,6 +166,21 @@ private slots:
         QCOMPARE(modals.unanswered(), 0);
         QCOMPARE(modals.unexpected(), 0);
         QCOMPARE(errorText, QStringLiteral("'-100' is not a valid experience value."));
+    }
+
+    // The help the program opens is the English one, pages, contents and caption.
+    void helpOpensInEnglish()
+    {
+        verolune::design::setLanguage(Language::English);
+        Startup::prepare(*qApp);
+        const auto english = HelpFile::read(HelpSystem::instance().helpFile());
+        verolune::design::setLanguage(Language::Portuguese);
+        Startup::prepare(*qApp);
+        const auto portuguese = HelpFile::read(HelpSystem::instance().helpFile());
+        QVERIFY(english);
+        QVERIFY(portuguese);
+        QVERIFY2(english->title != portuguese->title, qPrintable(english->title));
+        QVERIFY(english->home != portuguese->home);
     }
 
     // Its finder and its buttons; the pages and their titles are the help file's.
