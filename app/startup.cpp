@@ -6,8 +6,10 @@
 #include "UntPrincipal.h"
 #include "artwork.h"
 #include "form_style.h"
+#include "help_file.h"
 #include "help_system.h"
 #include "program_version.h"
+#include "translation.h"
 
 // Outside any namespace, as resource registration requires.
 static void useIcons()
@@ -18,6 +20,12 @@ static void useIcons()
 
 namespace Startup {
 
+// Read once: Qt's own idea of the system's locale does not follow gettext's order of variables.
+void useUsersLanguage()
+{
+    verolune::design::setLanguage(verolune::design::languageFromEnvironment());
+}
+
 void prepare(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("verolune"));
@@ -25,7 +33,8 @@ void prepare(QApplication& application)
     // Names the desktop entry, so docks group the windows with their launcher; on X11 the entry's
     // StartupWMClass names the window class, which is the application name.
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopEntry));
-    HelpSystem::instance().setHelpFile(QLatin1String(kHelpFile));
+    // The help in the language the windows speak.
+    HelpSystem::instance().setHelpFile(helpFileFor(QLatin1String(kHelpFile), verolune::design::currentLanguage()));
     QApplication::setApplicationVersion(
         QString::fromUtf8(verolune::kProgramVersion.data(), verolune::kProgramVersion.size()));
     // The windows' own face: nothing needs the system's default one, which would load as well.

@@ -166,7 +166,7 @@ QAccessibleInterface* designedAccessible(const QString&, QObject* object)
 void applyHintAndSpeech(QWidget* widget, const ComponentDesign& component)
 {
     if (!component.hint.empty()) {
-        widget->setToolTip(qt(component.hint));
+        widget->setToolTip(qt(hintOf(component)));
     }
     if (component.accessible.hidden) {
         return;
@@ -184,14 +184,14 @@ QWidget* makePicture(const ComponentDesign& component, QWidget* parent)
 {
     auto* image = new QLabel(parent);
     image->setScaledContents(true); // drawn stretched to the component, whatever its own size
-    image->setPixmap(artwork(qt(component.picture)));
+    image->setPixmap(artwork(designPicture(component.picture)));
     return image;
 }
 
 QWidget* makeSpeedButton(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
     auto* button = new FlatButton(parent);
-    button->setText(qt(component.text));
+    button->setText(qt(translated(component.text))); // "&&" as the button shows it: "&"
     applyFont(button, window, component, QPalette::ButtonText);
     if (component.cursor == Cursor::HandPoint) {
         button->setCursor(Qt::PointingHandCursor);
@@ -203,7 +203,7 @@ QWidget* makeSpeedButton(const WindowDesign& window, const ComponentDesign& comp
 // widgets made inside it take the window's font. Its text colour they take, as the design has it.
 QGroupBox* makeGroup(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
-    auto* group = new QGroupBox(qt(component.text), parent);
+    auto* group = new QGroupBox(qt(translated(component.text)), parent);
     const Font font = fontOf(window, component);
     group->setStyle(EtchedFrameStyle::instance(qt(font)));
     FormStyle::setWindowColour(group, qt(component.colour));
@@ -219,9 +219,9 @@ QGroupBox* makeRadioGroup(
     applyLetters(group, window, component);
     items = new QButtonGroup(group);
     for (std::size_t index = 0; index < component.items.size(); ++index) {
-        const QString text = qt(component.items[index]);
-        auto* item = new QRadioButton(text, group);
-        item->setObjectName(qt(component.name) + text);
+        // Named by the design's own item, in every language.
+        auto* item = new QRadioButton(qt(translated(component.items[index])), group);
+        item->setObjectName(qt(component.name) + qt(component.items[index]));
         item->setGeometry(qt(radioItemRect(component, index)));
         items->addButton(item, static_cast<int>(index));
     }
@@ -233,7 +233,7 @@ QGroupBox* makeRadioGroup(
 
 QWidget* makeLabel(const WindowDesign& window, const ComponentDesign& component, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromStdString(shownText(component.text)), parent);
+    auto* label = new QLabel(QString::fromStdString(textOf(component)), parent);
     applyFont(label, window, component, QPalette::WindowText);
     if (component.colour != Colour::Transparent) {
         FormStyle::fillBackground(label, qt(component.colour)); // opaque over the artwork
@@ -296,7 +296,7 @@ DesignedWindow::DesignedWindow(QWidget& window, const WindowDesign& design)
     window.setProperty(kDesignedWindow, true);
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | frameHints(design.border));
     window.setObjectName(qt(design.name));
-    window.setWindowTitle(qt(design.caption));
+    window.setWindowTitle(qt(captionOf(design)));
     window.setAccessibleName(qt(spokenNameOf(design)));
     window.setFixedSize(design.client.width, design.client.height);
     window.setFont(qt(fontOf(design)));

@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QResource>
 #include <cstring>
+#include <string>
 
 #include "art/stored_picture.h"
+#include "pictures.h"
+#include "translation.h"
 #include "window_design.h"
 
 // A static library's resources stay out of the program unless asked for. The twice-size drawings
@@ -44,6 +47,18 @@ QPixmap storedPicture(const QString& path)
     const QImage image(pixels, width, static_cast<int>(header.height), qsizetype{width} * 4, format);
     // Rows of 32-bit pixels want a 4-byte boundary; should the data ever sit elsewhere, copy it.
     return QPixmap::fromImage(reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0 ? image : image.copy());
+}
+
+QString designPicture(std::string_view picture)
+{
+    std::string name(picture);
+    for (const verolune::design::PictureDesign& design : verolune::design::kPictures) {
+        if (design.name == picture) {
+            name = verolune::design::pictureFileName(design, verolune::design::currentLanguage());
+            break;
+        }
+    }
+    return QString::fromStdString(name);
 }
 
 QPixmap artwork(const QString& name)

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <QPixmap>
+#include <string_view>
+
+// The name a design's picture is loaded by: for a plaque whose words are painted, the drawing in
+// the language the program shows (design::pictureFileName).
+QString designPicture(std::string_view picture);
 
 // The picture ":/art/<name>.pixels", or its "@2x" drawing on a high-density screen.
 QPixmap artwork(const QString& name);

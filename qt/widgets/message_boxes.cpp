@@ -54,7 +54,7 @@ void reportError(const std::string& message)
 
 void reportUnknownError()
 {
-    reportError(std::string(verolune::design::kUnknownErrorText));
+    reportError(std::string(verolune::design::translated(verolune::design::kUnknownErrorText)));
 }
 
 } // namespace MessageBoxes

@@ -1,7 +1,8 @@
-// Each window's pictures are the drawings of the committed PNG files, pixel for pixel, and on a
-// screen scaled by 2 they come from the "@2x" files: the build unpacks every PNG into the form
-// the program draws from, and a missing or wrongly unpacked file would otherwise show only on the
-// screens that use it. Runs once as it is and once with QT_SCALE_FACTOR=2.
+// Each window's pictures are the drawings of the committed PNG files, pixel for pixel, in each
+// language (the plaques' words are painted per language), and on a screen scaled by 2 they come
+// from the "@2x" files: the build unpacks every PNG into the form the program draws from, and a
+// missing or wrongly unpacked file would otherwise show only on the screens that use it. Runs once
+// as it is and once with QT_SCALE_FACTOR=2.
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "pictures.h"
 #include "secondary_window.h"
 #include "startup.h"
+#include "translation.h"
 
 namespace {
 
@@ -63,36 +65,42 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), scaleFactor());
     }
 
+    void cleanup() { verolune::design::setLanguage(verolune::design::Language::Portuguese); }
+
+    // The picture a window draws in a language, and the file it comes from: the plaques' words are
+    // painted in each language, the other pictures serve both.
     void pictures_data()
     {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("main window's background") << "main"
-                                                  << "Image"
-                                                  << "principal";
-        QTest::newRow("Convert plaque") << "main"
-                                        << "ImgConverter"
-                                        << "botao_converter";
-        QTest::newRow("Clear plaque") << "main"
-                                      << "ImgLimpar"
-                                      << "botao_limpar";
-        QTest::newRow("About plaque") << "main"
-                                      << "ImgSobre"
-                                      << "botao_sobre";
-        QTest::newRow("notice's background") << "notice"
-                                             << "Image1"
-                                             << "aviso";
-        QTest::newRow("about window's dragon") << "about"
-                                               << "ImgSobreFundo"
-                                               << "sobre";
+        QTest::addColumn<QString>("file");
+        const auto row
+            = [](const char* name, bool english, const char* window, const char* label, const char* picture,
+                  const char* file) { QTest::newRow(name) << english << window << label << picture << file; };
+        row("main window's background", false, "main", "Image", "principal", "principal");
+        row("Convert plaque", false, "main", "ImgConverter", "botao_converter", "botao_converter");
+        row("Clear plaque", false, "main", "ImgLimpar", "botao_limpar", "botao_limpar");
+        row("About plaque", false, "main", "ImgSobre", "botao_sobre", "botao_sobre");
+        row("notice's background", false, "notice", "Image1", "aviso", "aviso");
+        row("about window's dragon", false, "about", "ImgSobreFundo", "sobre", "sobre");
+        row("main window's background in English", true, "main", "Image", "principal", "principal");
+        row("Convert plaque in English", true, "main", "ImgConverter", "botao_converter", "botao_converter-en");
+        row("Clear plaque in English", true, "main", "ImgLimpar", "botao_limpar", "botao_limpar-en");
+        row("About plaque in English", true, "main", "ImgSobre", "botao_sobre", "botao_sobre-en");
+        row("notice's background in English", true, "notice", "Image1", "aviso", "aviso");
     }
 
     void pictures()
     {
+        QFETCH(bool, english);
         QFETCH(QString, window);
         QFETCH(QString, label);
         QFETCH(QString, picture);
+        QFETCH(QString, file);
+        verolune::design::setLanguage(
+            english ? verolune::design::Language::English : verolune::design::Language::Portuguese);
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("main")) {
             shown = std::make_unique<TFrmPrincipal>();
@@ -107,7 +115,7 @@ private slots:
         QCOMPARE(pixmap.devicePixelRatio(), scaleFactor());
         QVERIFY2(!storedSize(picture).isEmpty(), qPrintable(picture));
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), storedSize(picture));
-        compareWithFile(pixmap, pictureFile(picture));
+        compareWithFile(pixmap, pictureFile(file));
     }
 
     void windowIcon()

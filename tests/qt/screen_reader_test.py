@@ -5,11 +5,16 @@
 # below, in the tree's order, for the main window, the notice and the about box. The pictures are
 # decoration and must not be in the tree at all.
 #
-# Usage: screen_reader_test.py PROGRAM
+# The tables are in Portuguese, the program's own language. The program runs once for each case of
+# the user's locale settings below: where they ask for English, the tables are read through the
+# English catalogue, and every text must be its translation.
+#
+# Usage: screen_reader_test.py PROGRAM CATALOGUE.po
 #
 # Debian's interpreter on purpose: python3-pyatspi installs into it, not into whatever python3
 # comes first on PATH.
 import difflib
+import gettext
 import os
 import re
 import select
@@ -76,6 +81,21 @@ ABOUT = [
     (1, "label", "E-mail:", ""),
     (1, "label", "Pelo site do projeto Verolune", ""),
     (1, "label", "AD&D e D&D são marcas registradas de seu proprietário. Todos os direitos reservados.", ""),
+]
+
+# The locale settings a user may have, and the language the windows must speak under them. A
+# locale need not be installed: the program reads the settings' names, not the locale's data.
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+LANGUAGE_CASES = [
+    ("an English locale", {"LANG": "en_US.UTF-8"}, "en"),
+    ("the C locale", {"LANG": "C"}, "pt"),
+    ("no locale at all", {}, "pt"),
+    ("Brazilian Portuguese", {"LANG": "pt_BR.UTF-8"}, "pt"),
+    ("European Portuguese", {"LANG": "pt_PT.UTF-8"}, "pt"),
+    ("French, which the program does not speak", {"LANG": "fr_FR.UTF-8"}, "pt"),
+    ("LANGUAGE's list before the locale", {"LANGUAGE": "fr:en", "LANG": "pt_BR.UTF-8"}, "en"),
+    ("LC_ALL over LANG", {"LC_ALL": "pt_BR.UTF-8", "LANG": "en_GB.UTF-8"}, "pt"),
+    ("LC_MESSAGES over LANG", {"LC_MESSAGES": "en_US.UTF-8", "LANG": "pt_BR.UTF-8"}, "en"),
 ]
 
 # Roles a reader announces as a picture.
@@ -149,21 +169,29 @@ class Processes:
         with open(self.log_path(name), errors="replace") as log:
             return log.read()
 
+    def stop(self, process):
+        """Ends one process's group, as stop_all does."""
+        self._end(process)
+        self.started.remove(process)
+
+    def _end(self, process):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(process.pid, sig)
+            except ProcessLookupError:
+                return
+            try:
+                process.wait(timeout=5)
+                return
+            except subprocess.TimeoutExpired:
+                pass
+
     def stop_all(self):
         # Whole groups, the last started first: the session bus's holds the accessibility bus and
         # its registry, which it started on demand. A second stop does not cut this short.
         signal.signal(signal.SIGTERM, signal.SIG_IGN)
         for process in reversed(self.started):
-            for sig in (signal.SIGTERM, signal.SIGKILL):
-                try:
-                    os.killpg(process.pid, sig)
-                except ProcessLookupError:
-                    break
-                try:
-                    process.wait(timeout=5)
-                    break
-                except subprocess.TimeoutExpired:
-                    pass
+            self._end(process)
 
 
 def isolated_environment(folder):
@@ -237,11 +265,36 @@ def differences(title, expected, window):
     return report
 
 
-def check(program):
+class Catalogue:
+    """The English catalogue, compiled with msgfmt and read as gettext reads it."""
+
+    def __init__(self, po_path, folder):
+        mo_path = os.path.join(folder, "en.mo")
+        subprocess.run(["msgfmt", "-o", mo_path, po_path], check=True)
+        with open(mo_path, "rb") as mo:
+            self.translations = gettext.GNUTranslations(mo)
+
+    def table(self, rows):
+        """rows with every name and description in English; patterns stay as they are."""
+        def english(text):
+            return text if isinstance(text, re.Pattern) or not text else self.text(text)
+        return [(depth, role, english(name), english(description)) for depth, role, name, description in rows]
+
+    def text(self, shown):
+        """The English of a text as the window shows it. The catalogue holds a label's text as the
+        design writes it, with "&&" for each "&" shown."""
+        english = self.translations.gettext(shown)
+        if english == shown and "&" in shown:
+            english = self.translations.gettext(shown.replace("&", "&&")).replace("&&", "&")
+        return english
+
+
+def check(program, catalogue_path):
     folder = tempfile.mkdtemp(prefix="verolune-screen-reader-")
     processes = Processes(folder)
     try:
         env = isolated_environment(folder)
+        catalogue = Catalogue(catalogue_path, folder)
         display = processes.start("Xvfb", ["Xvfb", "-nolisten", "tcp", "-screen", "0", "1024x768x24"], env,
                                   lambda fd: ["-displayfd", str(fd)])
         env["DISPLAY"] = ":" + display
@@ -249,8 +302,6 @@ def check(program):
         env["DBUS_SESSION_BUS_ADDRESS"] = processes.start(
             "dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile"], env,
             lambda fd: [f"--print-address={fd}"])
-        verolune = processes.start(
-            "verolune", [program], dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
 
         os.environ.clear()
         os.environ.update(env)
@@ -258,43 +309,6 @@ def check(program):
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, Gio, GLib
-
-        def program_alive():
-            if verolune.poll() is not None:
-                raise Failure(f"the program ended with status {verolune.returncode}:\n{processes.log('verolune')}")
-
-        def application():
-            program_alive()
-            desktop = Atspi.get_desktop(0)
-            for index in range(desktop.get_child_count()):
-                candidate = desktop.get_child_at_index(index)
-                if candidate is not None and candidate.get_process_id() == verolune.pid:
-                    return candidate
-            return None
-
-        app = wait_for("the program on the accessibility bus", application)
-        # Every answer from the program as it is now, none from what an earlier question cached.
-        app.set_cache_mask(Atspi.Cache.NONE)
-
-        def window(name):
-            program_alive()
-            for index in range(app.get_child_count()):
-                candidate = app.get_child_at_index(index)
-                if candidate is not None and candidate.get_name() == name \
-                        and candidate.get_state_set().contains(Atspi.StateType.SHOWING):
-                    return candidate
-            return None
-
-        def find(within, role, name):
-            for index in range(within.get_child_count()):
-                child = within.get_child_at_index(index)
-                if child is None:
-                    continue
-                if (child.get_role_name(), child.get_name()) == (role, name):
-                    return child
-                if found := find(child, role, name):
-                    return found
-            return None
 
         # The notice and the about box run modally inside the click, and Qt answers an action only
         # once it returns: the press is sent without waiting for the answer.
@@ -305,24 +319,99 @@ def check(program):
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
 
-        def press(within, name):
-            button = find(within, "push button", name)
-            if button is None:
-                raise Failure(f"no button {name!r} to press in {within.get_name()!r}")
-            accessibility_bus.call(button.app.bus_name, button.path, "org.a11y.atspi.Action", "DoAction",
-                                   GLib.Variant("(i)", (0,)), None, Gio.DBusCallFlags.NO_AUTO_START, -1,
-                                   None, None, None)
+        def read_windows(case, settings, language):
+            """What differs from the tables, with the program run under settings."""
+            program_env = {key: value for key, value in env.items() if key not in LOCALE_VARIABLES}
+            program_env.update(settings, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            verolune = processes.start("verolune", [program], program_env)
+            try:
+                return read_program(verolune, language)
+            except Failure as failure:
+                raise Failure(f"under {case}: {failure}") from None
+            finally:
+                processes.stop(verolune)
 
+        def read_program(verolune, language):
+            if language == "en":
+                def text(portuguese):
+                    return catalogue.text(portuguese)
+
+                def table(rows):
+                    return catalogue.table(rows)
+            else:
+                def text(portuguese):
+                    return portuguese
+
+                def table(rows):
+                    return rows
+
+            def program_alive():
+                if verolune.poll() is not None:
+                    raise Failure(f"the program ended with status {verolune.returncode}:\n{processes.log('verolune')}")
+
+            def application():
+                program_alive()
+                desktop = Atspi.get_desktop(0)
+                for index in range(desktop.get_child_count()):
+                    candidate = desktop.get_child_at_index(index)
+                    if candidate is not None and candidate.get_process_id() == verolune.pid:
+                        return candidate
+                return None
+
+            app = wait_for("the program on the accessibility bus", application)
+            # Every answer from the program as it is now, none from what an earlier question cached.
+            app.set_cache_mask(Atspi.Cache.NONE)
+
+            def window(name):
+                program_alive()
+                for index in range(app.get_child_count()):
+                    candidate = app.get_child_at_index(index)
+                    if candidate is not None and candidate.get_name() == name \
+                            and candidate.get_state_set().contains(Atspi.StateType.SHOWING):
+                        return candidate
+                return None
+
+            def find(within, role, name):
+                for index in range(within.get_child_count()):
+                    child = within.get_child_at_index(index)
+                    if child is None:
+                        continue
+                    if (child.get_role_name(), child.get_name()) == (role, name):
+                        return child
+                    if found := find(child, role, name):
+                        return found
+                return None
+
+            def press(within, name):
+                button = find(within, "push button", name)
+                if button is None:
+                    raise Failure(f"no button {name!r} to press in {within.get_name()!r}")
+                accessibility_bus.call(button.app.bus_name, button.path, "org.a11y.atspi.Action", "DoAction",
+                                       GLib.Variant("(i)", (0,)), None, Gio.DBusCallFlags.NO_AUTO_START, -1,
+                                       None, None, None)
+
+            report = []
+            main_window = wait_for("the main window", lambda: window("Verolune"))
+            report += differences("Main window", table(MAIN_WINDOW), main_window)
+            press(main_window, text("Converter"))  # every field empty: the notice
+            notice = wait_for("the notice", lambda: window(text("Aviso")))
+            report += differences("Notice", table(NOTICE), notice)
+            press(notice, "OK")
+            wait_for("the notice to close", lambda: window(text("Aviso")) is None)
+            press(main_window, text("Sobre"))
+            about = wait_for("the about box", lambda: window(text("Sobre o Verolune")))
+            report += differences("About box", table(ABOUT), about)
+            return report
+
+        # The English tables must differ from the Portuguese ones, or English would pass unseen.
+        if catalogue.table(MAIN_WINDOW) == MAIN_WINDOW:
+            raise Failure("the catalogue translates none of the main window's texts")
         report = []
-        main_window = wait_for("the main window", lambda: window("Verolune"))
-        report += differences("Main window", MAIN_WINDOW, main_window)
-        press(main_window, "Converter")  # every field empty: the notice
-        notice = wait_for("the notice", lambda: window("Aviso"))
-        report += differences("Notice", NOTICE, notice)
-        press(notice, "OK")
-        wait_for("the notice to close", lambda: window("Aviso") is None)
-        press(main_window, "Sobre")
-        report += differences("About box", ABOUT, wait_for("the about box", lambda: window("Sobre o Verolune")))
+        for case, settings, language in LANGUAGE_CASES:
+            found = read_windows(case, settings, language)
+            if found:
+                report.append(f"Under {case} ({settings}), in {'English' if language == 'en' else 'Portuguese'}:")
+                report += found
         if report:
             raise Failure("\n".join(report))
     finally:
@@ -331,17 +420,17 @@ def check(program):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} PROGRAM", file=sys.stderr)
+    if len(sys.argv) != 3:
+        print(f"usage: {sys.argv[0]} PROGRAM CATALOGUE.po", file=sys.stderr)
         return 2
     # A stop from ctest's timeout still ends the helpers.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
-        check(sys.argv[1])
+        check(sys.argv[1], sys.argv[2])
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    print("The windows read as the tables say, with no picture.")
+    print("The windows read as the tables say, in the language of each locale case, with no picture.")
     return 0
 
 
