@@ -2,6 +2,7 @@
 // captions, the buttons, the radio items and the class lists' items of the main window, the notice
 // and the about box. The windows keep their designed size in every language, so a text that does
 // not fit calls for a shorter translation. ctest runs it at 100 % and again at 200 %.
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
