@@ -9,8 +9,8 @@
 #include "exit_status.h"
 #include "translation.h"
 #include "usage.h"
-#include "user_language.h"
 #ifdef _WIN32
+#include "user_language.h"
 #include "windows_console.h"
 #endif
 
@@ -30,7 +30,12 @@ bool sameFile(int first, int second)
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 {
-    verolune::design::setLanguage(verolune::cli::userLanguage());
+    // The language as the platform gives a program's: Windows' display languages, or the locale.
+#ifdef _WIN32
+    verolune::design::setLanguage(verolune::win32::userLanguage());
+#else
+    verolune::design::setLanguage(verolune::design::languageFromEnvironment());
+#endif
     // A party of a million rows must not cost a write per row: the streams are buffered and
     // reading no longer flushes the output first. Nor a write per error line: those are buffered
     // too, and writing one no longer flushes the output. Where both go to one file, the error lines
