@@ -37,16 +37,14 @@ if(NOT in_try_compile)
     set(Boost_INCLUDE_DIR ${boost_only} CACHE PATH "Boost's headers alone, for the cross build")
 
     # ctest starts each Windows program through Wine, in a prefix of the build's own so that no
-    # user's Wine set-up is read or changed. Console programs need no display. No dialog offers
-    # to download Wine's .NET or HTML engines when the prefix is made. Debian's wine picks the
-    # 32-bit loader whenever it is installed, so 64-bit programs go to wine64 by name.
+    # user's Wine set-up is read or changed (run-under-wine.sh). Debian's wine picks the 32-bit
+    # loader whenever it is installed, so 64-bit programs go to wine64 by name.
     if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
         find_program(VEROLUNE_WINE NAMES wine64 PATHS /usr/lib/wine REQUIRED)
     else()
         find_program(VEROLUNE_WINE NAMES wine REQUIRED)
     endif()
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-        WINEDLLOVERRIDES=mscoree,mshtml= ${VEROLUNE_WINE}
+        ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${VEROLUNE_WINE} ${CMAKE_BINARY_DIR}/wine-prefix
         CACHE STRING "How ctest starts a Windows program")
 endif()
