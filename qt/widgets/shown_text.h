@@ -7,8 +7,13 @@
 
 #include "translation.h"
 
+// UTF-8 text as it stands, untranslated, as a QString.
+inline QString utf8Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline QString shownText(std::string_view portuguese)
 {
-    const auto text = verolune::design::translated(portuguese);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return utf8Text(verolune::design::translated(portuguese));
 }

@@ -5,16 +5,17 @@
 #include <sstream>
 #include <string>
 
-#include <boost/locale/utf.hpp>
 #include <gtest/gtest.h>
 
 #include "named_rows.h"
 #include "party_csv.h"
+#include "utf16_bytes.h"
 
 namespace verolune::cli {
 namespace {
 
 using verolune::testing::PrintTo;
+using verolune::testing::utf16;
 
 constexpr const char* kHeader = "nome,classe,xp,bônus\n";
 constexpr const char* kOutputHeader = "nome,nível,experiência\n";
@@ -141,18 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Files, PartyFile,
             "xpsembônus_3,fração_3,xp3_3\nAna,4,7246,4,10493,\"0,311625\",7246,,,,,,,,\n",
             "", 0, PartyOptions{std::nullopt, true}}),
     verolune::testing::rowName);
-
-std::string utf16(const std::string& utf8, bool littleEndian)
-{
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (auto at = utf8.begin(); at != utf8.end();) {
-        const char32_t unit = boost::locale::utf::utf_traits<char>::decode(at, utf8.end()); // no pairs here
-        const auto low = static_cast<char>(unit & 0xFF);
-        const auto high = static_cast<char>(unit >> 8);
-        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
-}
 
 // A party with accents, and quotes that Windows-1252 keeps in 0x80 to 0x9F, with the separator of
 // each way Excel saves it.

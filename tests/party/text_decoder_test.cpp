@@ -4,39 +4,20 @@
 #include <sstream>
 #include <string>
 
-#include <boost/locale/utf.hpp>
 #include <gtest/gtest.h>
 
 #include "named_rows.h"
 #include "text_decoder.h"
+#include "utf16_bytes.h"
 
 namespace verolune::cli {
 namespace {
 
 using verolune::testing::PrintTo;
+using verolune::testing::utf16;
 using namespace std::string_literals;
 
 constexpr std::size_t kBlockSize = 1 << 16;
-
-std::string utf16(const std::string& utf8, bool littleEndian)
-{
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    const auto unit = [&](char32_t value) {
-        const auto low = static_cast<char>(value & 0xFF);
-        const auto high = static_cast<char>(value >> 8);
-        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
-    };
-    for (auto at = utf8.begin(); at != utf8.end();) {
-        const char32_t codePoint = boost::locale::utf::utf_traits<char>::decode(at, utf8.end());
-        if (codePoint >= 0x10000) {
-            unit(0xD800 + ((codePoint - 0x10000) >> 10));
-            unit(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
-        } else {
-            unit(codePoint);
-        }
-    }
-    return bytes;
-}
 
 // count lines "linha N\n" in UTF-8, which are ASCII.
 std::string numberedLines(int count)

@@ -13,6 +13,7 @@
 #include "flat_button.h"
 #include "main_window.h"
 #include "main_window_driver.h"
+#include "shown_text.h"
 #include "startup.h"
 
 using verolune::Component;
@@ -23,11 +24,6 @@ using verolune::design::ComponentDesign;
 using verolune::design::Kind;
 using verolune::design::kMainWindow;
 using verolune::design::Rect;
-
-QString text(std::string_view designed)
-{
-    return QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size()));
-}
 
 // The widget the Qt face makes of each kind of component.
 const char* widgetClass(Kind kind)
@@ -91,8 +87,8 @@ private slots:
     void window()
     {
         TFrmPrincipal window;
-        QCOMPARE(window.objectName(), text(kMainWindow.name));
-        QCOMPARE(window.windowTitle(), text(kMainWindow.caption));
+        QCOMPARE(window.objectName(), utf8Text(kMainWindow.name));
+        QCOMPARE(window.windowTitle(), utf8Text(kMainWindow.caption));
         QCOMPARE(window.size(), QSize(kMainWindow.client.width, kMainWindow.client.height));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
@@ -113,10 +109,10 @@ private slots:
         for (const ComponentDesign& component : kMainWindow.components) {
             const std::string name(component.name);
             const Rect& rect = component.rect;
-            QTest::newRow(name.c_str()) << text(component.name) << QString::fromLatin1(widgetClass(component.kind))
-                                        << text(component.parent.empty() ? kMainWindow.name : component.parent)
-                                        << QRect(rect.left, rect.top, rect.width, rect.height) << text(component.text)
-                                        << text(component.hint) << component.enabled;
+            QTest::newRow(name.c_str()) << utf8Text(component.name) << QString::fromLatin1(widgetClass(component.kind))
+                                        << utf8Text(component.parent.empty() ? kMainWindow.name : component.parent)
+                                        << QRect(rect.left, rect.top, rect.width, rect.height)
+                                        << utf8Text(component.text) << utf8Text(component.hint) << component.enabled;
         }
     }
 

@@ -11,18 +11,10 @@
 #include "modal_watcher.h"
 #include "notice_window.h"
 #include "secondary_window.h"
+#include "shown_text.h"
 #include "startup.h"
 
 using verolune::Component;
-
-namespace {
-
-QString text(std::string_view designed)
-{
-    return QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size()));
-}
-
-} // namespace
 
 class SecondaryWindowsTest final : public QObject {
     Q_OBJECT
@@ -56,11 +48,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << "Label1" << QPoint(6, 8) << text(verolune::kProgramTitle) << true << false;
+        QTest::newRow("title") << "Label1" << QPoint(6, 8) << utf8Text(verolune::kProgramTitle) << true << false;
         QTest::newRow("programmed by") << "Label2" << QPoint(16, 40) << "Programado por:" << true << false;
         QTest::newRow("author") << "Label3" << QPoint(32, 56) << "Equipe Verolune" << true << true;
         QTest::newRow("date heading") << "Label4" << QPoint(16, 104) << "Data:" << true << false;
-        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << text(verolune::kReleaseDate) << true << true;
+        QTest::newRow("release date") << "Label5" << QPoint(32, 120) << utf8Text(verolune::kReleaseDate) << true
+                                      << true;
         QTest::newRow("contact heading") << "Label6" << QPoint(16, 72) << "E-mail:" << true << false;
     }
 

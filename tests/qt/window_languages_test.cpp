@@ -13,6 +13,7 @@
 #include "help_file.h"
 #include "help_system.h"
 #include "help_window.h"
+#include "language_column.h"
 #include "main_window_driver.h"
 #include "modal_watcher.h"
 #include "shown_text.h"
@@ -23,12 +24,10 @@
 using verolune::design::Language;
 using namespace MainWindowDriver;
 
-Q_DECLARE_METATYPE(Language)
-
 namespace {
 
 // A row of the grid by the class's Portuguese name, as the engine knows it.
-struct Row {
+struct PortugueseRow {
     const char* className;
     const char* xp;
     const char* bonus;
@@ -36,12 +35,12 @@ struct Row {
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Row>)
+Q_DECLARE_METATYPE(QList<PortugueseRow>)
 
 namespace {
 
 // What the window shows for the character in the current language: its third-edition XP and level.
-QStringList converted(int type, const QList<Row>& rows)
+QStringList converted(int type, const QList<PortugueseRow>& rows)
 {
     const auto window = showMainWindow();
     if (!window) {
@@ -77,18 +76,18 @@ private slots:
     void sameNumbersInBothLanguages_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QList<Row>>("rows");
-        QTest::newRow("single") << 0 << QList<Row>{{"Guerreiro", "12345", "15"}};
-        QTest::newRow("dual") << 1 << QList<Row>{{"Ladrão", "5000", "0"}, {"Mago", "5000", "10"}};
+        QTest::addColumn<QList<PortugueseRow>>("rows");
+        QTest::newRow("single") << 0 << QList<PortugueseRow>{{"Guerreiro", "12345", "15"}};
+        QTest::newRow("dual") << 1 << QList<PortugueseRow>{{"Ladrão", "5000", "0"}, {"Mago", "5000", "10"}};
         QTest::newRow("multi") << 2
-                               << QList<Row>{
+                               << QList<PortugueseRow>{
                                       {"Clérigo", "1500", "0"}, {"Druida", "7500", "5"}, {"Paladino", "9000", "10"}};
     }
 
     void sameNumbersInBothLanguages()
     {
         QFETCH(int, type);
-        QFETCH(QList<Row>, rows);
+        QFETCH(QList<PortugueseRow>, rows);
         verolune::design::setLanguage(Language::Portuguese);
         const QStringList portuguese = converted(type, rows);
         verolune::design::setLanguage(Language::English);

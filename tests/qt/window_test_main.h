@@ -20,7 +20,7 @@ bool addWindowTest(const char* sourceFile, WindowTestMain main);
 // In place of QTEST_MAIN(TestObject), with the same application set-up.
 #define VEROLUNE_WINDOW_TEST_MAIN(TestObject)                                                                          \
     namespace {                                                                                                        \
-    [[maybe_unused]] const bool windowTestAdded                                                                        \
+    [[maybe_unused]] const bool TestObject##Added                                                                      \
         = verolune::testing::addWindowTest(__FILE__, [](int argc, char* argv[]) {                                      \
               QTest::Internal::callInitMain<TestObject>();                                                             \
               QApplication app(argc, argv);                                                                            \

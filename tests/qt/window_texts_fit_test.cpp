@@ -18,6 +18,7 @@
 #include "class_list.h"
 #include "etched_frame_style.h"
 #include "flat_button.h"
+#include "language_column.h"
 #include "notice_window.h"
 #include "secondary_window.h"
 #include "startup.h"
@@ -25,8 +26,6 @@
 #include "window_test_main.h"
 
 using verolune::design::Language;
-
-Q_DECLARE_METATYPE(Language)
 
 namespace {
 
