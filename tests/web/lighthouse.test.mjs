@@ -11,8 +11,8 @@ import { describeFailures, failingAudits } from './lighthouse_report.mjs';
 const CATEGORIES = ['accessibility', 'best-practices', 'seo'];
 
 // Each language's main page, Portuguese at the root (the browser's language pt-BR, so it stays
-// there) and English in en/, and the party page beside them.
-const PAGES = { 'pt-BR': '', en: 'en/', 'the party page': 'grupo.html' };
+// there) and English in en/, and the party page beside each.
+const PAGES = { 'pt-BR': '', en: 'en/', 'the party page': 'grupo.html', 'the English party page': 'en/grupo.html' };
 const results = {};
 
 before(async () => {

@@ -1,6 +1,6 @@
 // The party page (grupo.html) in headless Chromium, used as a game master with a spreadsheet would:
 // a paste, a chosen file, a file in Windows-1252, the method, the download, rows in error, a large
-// party, a phone, and offline after a first visit. The results themselves are the party reader's,
+// party, a phone, and offline after a first visit; and the English page in en/. The results themselves are the party reader's,
 // held to the native command line's in party_same_bytes.test.mjs; here the download is too.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -23,13 +23,13 @@ after(async () => {
 
 const PARTY = 'nome\tclasse\txp\tbônus\nAna\tGuerreiro\t12345\t15\nBia\tMago\t5000\t0\n';
 
-async function openParty(viewport = { width: 800, height: 700 }, context = site.browser) {
+async function openParty(viewport = { width: 800, height: 700 }, context = site.browser, address = 'grupo.html') {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.errors = errors;
     await page.setViewport(viewport);
-    await page.goto(new URL('grupo.html', site.server.url).href);
+    await page.goto(new URL(address, site.server.url).href);
     await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
     return page;
 }
@@ -48,11 +48,14 @@ const summary = (page) => page.$eval('#resumo', (element) => element.textContent
 const downloaded = (page) => page.$eval('#baixar', async (link) =>
     ({ name: link.download, bytes: [...new Uint8Array(await (await fetch(link.href)).arrayBuffer())] }));
 
-function native(bytes, method = 'exato') {
+// The command line's output, in Portuguese or, with english, with its messages in English.
+function nativeRun(bytes, method = 'exato', english = false) {
     const nativeBuild = process.env.VEROLUNE_NATIVE_BUILD ?? 'build';
-    const run = spawnSync(repoPath(`${nativeBuild}/cli/verolune-convert`), ['--csv', '--metodo', method], { input: bytes });
-    return run.stdout;
+    const locale = english ? 'en_US.UTF-8' : 'pt_BR.UTF-8';
+    return spawnSync(repoPath(`${nativeBuild}/cli/verolune-convert`), ['--csv', '--metodo', method],
+        { input: bytes, env: { ...process.env, LC_ALL: locale, LANG: locale, LANGUAGE: '' } });
 }
+const native = (bytes, method = 'exato') => nativeRun(bytes, method).stdout;
 
 async function chooseFile(page, name, bytes, timeout = undefined) {
     const file = path.join(folder, name);
@@ -187,21 +190,59 @@ describe('the party page', () => {
         await page.close();
     });
 
-    test('after a first visit the page reloads and converts offline', async () => {
-        const context = await site.browser.createBrowserContext();
-        const page = await openParty(undefined, context);
-        // The worker keeps this page's files when the page asks it to, once it runs.
-        await page.waitForFunction(async () => {
-            const wasm = new URL(document.querySelector('main').dataset.wasm, document.baseURI).href;
-            return navigator.serviceWorker.controller !== null && (await caches.match(wasm)) !== undefined
-                && (await caches.match(document.querySelector('script[src]').src)) !== undefined;
-        }, { timeout: 20000, polling: 200 });
-        await page.setOfflineMode(true);
-        await page.reload();
-        await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
-        await converted(page, () => paste(page, '#colado', PARTY));
-        assert.deepEqual((await tableRows(page)).map((row) => row[2]), ['7246', '3000']);
-        await context.close();
+    for (const address of ['grupo.html', 'en/grupo.html']) {
+        test(`after a first visit ${address} reloads and converts offline`, async () => {
+            const context = await site.browser.createBrowserContext();
+            const page = await openParty(undefined, context, address);
+            // The worker keeps this page's files when the page asks it to, once it runs.
+            await page.waitForFunction(async () => {
+                const wasm = new URL(document.querySelector('main').dataset.wasm, document.baseURI).href;
+                return navigator.serviceWorker.controller !== null && (await caches.match(wasm)) !== undefined
+                    && (await caches.match(document.querySelector('script[src]').src)) !== undefined;
+            }, { timeout: 20000, polling: 200 });
+            await page.setOfflineMode(true);
+            await page.reload();
+            await page.waitForSelector('html[data-pronto]', { timeout: 10000 });
+            await converted(page, () => paste(page, '#colado', PARTY));
+            assert.deepEqual((await tableRows(page)).map((row) => row[2]), ['7246', '3000']);
+            await context.close();
+        });
+    }
+});
+
+describe('the English party page', () => {
+    const ENGLISH_PARTY = 'name\tclass\txp\tbonus\nAna\tFighter\t12345\t15\nBia\tNobody\t5000\t0\n';
+
+    test('shows its texts in English, converts with notes in English, and downloads as the command line writes it', async () => {
+        const page = await openParty(undefined, site.browser, 'en/grupo.html');
+        assert.equal(await page.$eval('html', (html) => html.lang), 'en');
+        assert.deepEqual([await page.title(), await page.$eval('h1', (h1) => h1.textContent),
+            await page.$eval('#converter', (button) => button.textContent)],
+        ['Convert a party — Verolune', 'Convert a party', 'Convert']);
+        assert.deepEqual(await page.$$eval('#tabela thead th', (cells) => cells.map((cell) => cell.textContent)),
+            ['Name', 'Level', 'Experience', 'Note']);
+        await converted(page, () => paste(page, '#colado', ENGLISH_PARTY));
+        const run = nativeRun(Buffer.from(ENGLISH_PARTY), 'exato', true);
+        const [, note] = run.stderr.toString().match(/^line 3: (.*)$/m) ?? [];
+        assert.ok(note, `the command line names line 3 in English: ${run.stderr}`);
+        assert.deepEqual(await tableRows(page), [['Ana', '4', '7246', ''], ['Bia', '', '', note]]);
+        assert.equal(await summary(page), '1 row converted, 1 in error.');
+        const { name, bytes } = await downloaded(page);
+        assert.equal(name, 'party-converted.tsv');
+        assert.deepEqual(Buffer.from(bytes), run.stdout);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('leads back to the English converter and its help, and to the Portuguese party page', async () => {
+        const page = await openParty(undefined, site.browser, 'en/grupo.html');
+        const links = await page.$$eval('header a', (anchors) => anchors.map((anchor) => new URL(anchor.href).pathname));
+        assert.deepEqual(links, ['/en/', '/help/en/inicio.html', '/grupo.html', '/en/grupo.html']);
+        const main = await site.browser.newPage();
+        await main.goto(new URL('en/', site.server.url).href);
+        assert.equal(await main.$eval('a.site-link', (anchor) => new URL(anchor.href).pathname), '/en/grupo.html');
+        await main.close();
+        await page.close();
     });
 });
 

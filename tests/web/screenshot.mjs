@@ -80,18 +80,27 @@ try {
     await shootLanguage('', '');
     await shootLanguage('en/', '-en');
 
-    // The party page with a small party converted, one row in error and one at level 20.
-    const party = await browser.newPage();
-    await party.setViewport({ width: 800, height: 1000, deviceScaleFactor: 1 });
-    await party.goto(new URL('grupo.html', server.url).href);
-    await party.waitForSelector('html[data-pronto]', { timeout: 10000 });
-    await paste(party, '#colado', ['nome\tclasse\txp\tbônus\tclasse\txp\tbônus',
-        'Aldric\tGuerreiro\t5000\t0', 'Lira\tGuerreiro\t5000\t0\tMago\t5000\t10',
-        'Torvin\tClérigo\t12000\t5\tLadrão\t9000\t0', 'Brom\tGuerreiro\t3500000\t0',
-        'Nix\tFeiticeiro\t2000\t0'].join('\n'));
-    await party.waitForSelector('html[data-convertido]');
-    await party.screenshot({ path: `${output}/party-page.png`, fullPage: true });
-    await party.close();
+    // The party page in each language, on a desktop and on a phone, with a small party converted:
+    // one row in error and one at level 20.
+    const parties = {
+        '': ['nome\tclasse\txp\tbônus\tclasse\txp\tbônus', 'Aldric\tGuerreiro\t5000\t0',
+            'Lira\tGuerreiro\t5000\t0\tMago\t5000\t10', 'Torvin\tClérigo\t12000\t5\tLadrão\t9000\t0',
+            'Brom\tGuerreiro\t3500000\t0', 'Nix\tFeiticeiro\t2000\t0'],
+        'en/': ['name\tclass\txp\tbonus\tclass\txp\tbonus', 'Aldric\tFighter\t5000\t0',
+            'Lira\tFighter\t5000\t0\tMage\t5000\t10', 'Torvin\tCleric\t12000\t5\tThief\t9000\t0',
+            'Brom\tFighter\t3500000\t0', 'Nix\tSorcerer\t2000\t0'],
+    };
+    for (const [folder, rows] of Object.entries(parties)) {
+        const suffix = folder ? '-en' : '';
+        for (const [viewport, name] of [[{ width: 800, height: 1000, deviceScaleFactor: 1 }, 'party-page'],
+            [PHONE_360, 'party-page-phone']]) {
+            const party = await open(viewport, `${folder}grupo.html`);
+            await paste(party, '#colado', rows.join('\n'));
+            await party.waitForSelector('html[data-convertido]');
+            await party.screenshot({ path: `${output}/${name}${suffix}.png`, fullPage: true });
+            await party.close();
+        }
+    }
 } finally {
     await browser.close();
     await server.close();

@@ -198,9 +198,18 @@ emscripten::val convertParty(const std::string& bytes, const std::string& method
     return result;
 }
 
+// The notes' language, by the page's language tag (en, pt-BR), as the program chooses from a
+// list of locales.
+void setLanguage(const std::string& tag)
+{
+    const std::string_view locales[] = {tag};
+    verolune::design::setLanguage(verolune::design::languageFromLocales(locales));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(verolune_party)
 {
     emscripten::function("convertParty", &convertParty);
+    emscripten::function("setLanguage", &setLanguage);
 }

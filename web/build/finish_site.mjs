@@ -18,10 +18,10 @@ import { COMPRESSIBLE, HASHED_NAME } from './site_files.mjs';
 // URL, the party page, the help pages), so they keep their names and are revalidated on every
 // visit. The English page is in en/, beside the Portuguese at the root.
 const LANGUAGE_FOLDER = '(?:en/)?';
-const FIXED_NAMES = [/^sw\.js$/, /^grupo\.html$/, /^help\//, ...['index\\.html$', 'manifest\\.webmanifest$', 'offline\\.html$']
+const FIXED_NAMES = [/^sw\.js$/, /^help\//, ...['index\\.html$', 'grupo\\.html$', 'manifest\\.webmanifest$', 'offline\\.html$']
     .map((name) => new RegExp(`^${LANGUAGE_FOLDER}${name}`))];
 // The files that name others, which take their new names.
-const NAMING = new RegExp(`^(?:${LANGUAGE_FOLDER}(?:index\\.html|manifest\\.webmanifest|offline\\.html)|grupo\\.html)$`);
+const NAMING = new RegExp(`^${LANGUAGE_FOLDER}(?:index\\.html|grupo\\.html|manifest\\.webmanifest|offline\\.html)$`);
 // A page's address as the worker keeps it: its folder's.
 const pageAddress = (file) => file.replace(/(^|\/)index\.html$/, '$1') || './';
 
@@ -64,11 +64,11 @@ export function pointAtRenamed(text, renamed, folder = '') {
 // answers for its index.html), their code, the favicon and the help. Not the pictures, which a page
 // names as it shows them (the set for its screen and the formats its browser takes), nor the other
 // icons and the manifest's screenshots, which a browser fetches itself on installing. Nor the party
-// page's files (grupo*), which that page asks the worker to keep, so that the main page's first
-// visit fetches none of them.
+// page's files (grupo*, in each language's folder), which that page asks the worker to keep, so
+// that the main page's first visit fetches none of them.
 function keptAtInstall(files, page) {
     const favicon = page.match(/<link rel="icon" href="([^"]+)"/)?.[1];
-    return files.map(pageAddress).filter((file) => !/^grupo[.-]/.test(file) && !file.startsWith('art/')
+    return files.map(pageAddress).filter((file) => !/^(en\/)?grupo[.-]/.test(file) && !file.startsWith('art/')
         && !file.startsWith('screenshots/') && (!file.startsWith('icons/') || file === favicon)).sort();
 }
 

@@ -2,12 +2,12 @@
 // root and English in en/: the template (web/page/index.html) with the style sheets it links inside
 // it, and in its markers the windows written from their designs in the page's language, with the
 // frames the template gives for them, the language switch and the addresses of each language; and
-// each language's manifest and offline page from their templates. Built for node and run by it, on the machine's own
-// files.
+// each language's party page, manifest and offline page from their templates. Built for node and run
+// by it, on the machine's own files.
 //
 // Usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL PICTURE...
-// PAGE_FOLDER holds the templates (index.html, manifest.webmanifest, offline.html), the style sheets and
-// language.js; SITE_URL is the address the site is hosted at, ending in "/", which the languages'
+// PAGE_FOLDER holds the templates (index.html, grupo.html, manifest.webmanifest, offline.html), the
+// style sheets and language.js; SITE_URL is the address the site is hosted at, ending in "/", which the languages'
 // alternates name; each PICTURE is NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the files of
 // a picture as a language's page shows it, as the site's build names them: LANGUAGE is pt-BR for
 // every picture, and en too for one painted for English.
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "page_texts.h"
+#include "party_page_texts.h"
 #include "translation.h"
 #include "window_markup.h"
 
@@ -258,25 +259,28 @@ std::string rootOf(const SiteLanguage& language)
     return root;
 }
 
-// The head's links to each language's page, the root's for a language the site lacks.
-std::string alternates(std::string_view siteUrl)
+// The head's links to each language's copy of the page file (empty for the main page), the root's
+// for a language the site lacks.
+std::string alternates(std::string_view siteUrl, std::string_view file = {})
 {
     std::string links;
     for (const SiteLanguage& language : kSiteLanguages) {
         links += "<link rel=\"alternate\" hreflang=\"" + tagOf(language) + "\" href=\"" + std::string(siteUrl)
-            + std::string(language.folder) + "\">\n";
+            + std::string(language.folder) + std::string(file) + "\">\n";
     }
-    return links + "<link rel=\"alternate\" hreflang=\"x-default\" href=\"" + std::string(siteUrl) + "\">\n";
+    return links + "<link rel=\"alternate\" hreflang=\"x-default\" href=\"" + std::string(siteUrl) + std::string(file)
+        + "\">\n";
 }
 
-// The switch between the languages, outside the window: a link to each language's page, in that
-// language, the page's own marked current.
-std::string languageSwitch(const SiteLanguage& page)
+// The switch between the languages, outside the window: a link to each language's copy of the page
+// file (empty for the main page), in that language, the page's own marked current.
+std::string languageSwitch(const SiteLanguage& page, std::string_view file = {})
 {
     std::string links;
     for (const SiteLanguage& language : kSiteLanguages) {
         const bool current = &language == &page;
-        const std::string href = current ? "./" : rootOf(page) + std::string(language.folder);
+        const std::string href
+            = current ? std::string(file) : rootOf(page) + std::string(language.folder) + std::string(file);
         const std::string tag = tagOf(language);
         links += "<a href=\"" + (href.empty() ? "./" : href) + "\" hreflang=\"" + tag + "\" lang=\"" + tag + "\""
             + (current ? " aria-current=\"page\"" : "") + ">" + std::string(language.autonym) + "</a>";
@@ -338,6 +342,78 @@ std::string writePage(std::string page, const std::filesystem::path& folder, con
     return page;
 }
 
+// The text the party page's code writes under name.
+std::string_view scriptText(std::string_view name)
+{
+    const auto& texts = verolune::web::party::kScriptTexts;
+    const auto* found = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.name == name; });
+    if (found == texts.end()) {
+        throw std::runtime_error("the party page's code has no text " + std::string(name));
+    }
+    return found->text;
+}
+
+// The texts the party page's code writes, as the JSON object its data-textos holds.
+std::string partyScriptTexts()
+{
+    std::string json = "{";
+    for (const auto& [name, text] : verolune::web::party::kScriptTexts) {
+        json += (json.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":\"" + jsonEscaped(tr(text)) + "\"";
+    }
+    return json + "}";
+}
+
+// The party page of a language, in the current language: its texts and the addresses of the files it
+// shares with the other language's.
+std::string writePartyPage(std::string page, const SiteLanguage& language, std::string_view siteUrl)
+{
+    using verolune::web::escaped;
+    namespace texts = verolune::web::party;
+    const std::string root = rootOf(language);
+    constexpr std::string_view kFile = "grupo.html";
+    replaceEvery(page, "@ROOT@", root);
+    replaceOnce(page, "@LANG@", tagOf(language));
+    replaceOnce(page, "@ALTERNATES@\n", alternates(siteUrl, kFile));
+    replaceOnce(page, "@LANGUAGE_SWITCH@\n", languageSwitch(language, kFile));
+    replaceOnce(page, "@HELP@", root + std::string(language.help));
+    replaceOnce(page, "@SCRIPT_TEXTS@", escaped(partyScriptTexts()));
+    const auto code = [](std::string_view text) { return "<code>" + escaped(tr(text)) + "</code>"; };
+    replaceOnce(page, "@INTRODUCTION@",
+        verolune::design::formatted(
+            escaped(tr(texts::kIntroduction)), {code(texts::kHeaderColumns), code(texts::kClassColumns)}));
+    // The download's name before a party is converted, as the code names a pasted party's.
+    replaceOnce(page, "@DOWNLOAD_NAME@",
+        escaped(verolune::design::formatted(tr(scriptText("convertedName")), {tr(scriptText("pastedName"))}) + ".csv"));
+    const std::pair<std::string_view, std::string_view> plain[] = {
+        {"@TITLE@", texts::kTitle},
+        {"@DESCRIPTION@", texts::kDescription},
+        {"@HEADING@", texts::kHeading},
+        {"@BACK@", texts::kBack},
+        {"@HELP_LINK@", texts::kHelp},
+        {"@PASTED_LABEL@", texts::kPastedLabel},
+        {"@FILE_LABEL@", texts::kFileLabel},
+        {"@METHOD@", texts::kMethod},
+        {"@EXACT@", texts::kExactMethod},
+        {"@QUICK@", texts::kQuickMethod},
+        {"@MINIMUM@", texts::kMinimumMethod},
+        {"@CONVERT@", texts::kConvert},
+        {"@PROGRESS@", texts::kProgress},
+        {"@RESULT@", texts::kResult},
+        {"@DOWNLOAD@", texts::kDownload},
+        {"@NAME@", texts::kName},
+        {"@LEVEL@", texts::kLevel},
+        {"@EXPERIENCE@", texts::kExperience},
+        {"@NOTES@", texts::kNotes},
+        {"@PAGES@", texts::kPages},
+        {"@PREVIOUS@", texts::kPrevious},
+        {"@NEXT@", texts::kNext},
+    };
+    for (const auto& [marker, text] : plain) {
+        replaceOnce(page, marker, escaped(tr(text)));
+    }
+    return page;
+}
+
 // The offline page of a language, in the current language.
 std::string writeOfflinePage(std::string page, const SiteLanguage& language)
 {
@@ -378,6 +454,7 @@ int main(int argc, char** argv)
             throw std::runtime_error("the site's address must end in /, not " + std::string(siteUrl));
         }
         const std::string page = readFile((folder / "index.html").string());
+        const std::string partyPage = readFile((folder / "grupo.html").string());
         const std::string manifest = readFile((folder / "manifest.webmanifest").string());
         const std::string offline = readFile((folder / "offline.html").string());
         const verolune::web::SitePictures pictures = sitePictures(argv + 4, argv + argc);
@@ -386,6 +463,7 @@ int main(int argc, char** argv)
             const std::filesystem::path pages = staged / language.folder;
             std::filesystem::create_directories(pages);
             writeFile((pages / "index.html").string(), writePage(page, folder, language, siteUrl, pictures));
+            writeFile((pages / "grupo.html").string(), writePartyPage(partyPage, language, siteUrl));
             writeFile((pages / "manifest.webmanifest").string(), writeManifest(manifest, language));
             writeFile((pages / "offline.html").string(), writeOfflinePage(offline, language));
         }

@@ -26,7 +26,7 @@ const PAGE_ROWS = 500;
 const worker = new Worker(main.dataset.worker, { type: 'module' });
 const wasm = new URL(main.dataset.wasm, document.baseURI).href;
 // The reader's code is fetched and compiled now, so a first paste finds it ready.
-worker.postMessage({ wasm });
+worker.postMessage({ wasm, language: document.documentElement.lang });
 
 // The last input, converted again when the method changes; its name names the download.
 let input = null;
@@ -185,7 +185,7 @@ document.documentElement.dataset.pronto = '';
 // Offline after the first visit: the site's worker keeps the main page's files from its install,
 // and this page's when this page asks, so the main page's first visit fetches none of them.
 if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js');
+    navigator.serviceWorker.register(document.documentElement.dataset.trabalhador);
     navigator.serviceWorker.ready.then((registration) => {
         const own = [document.baseURI, ...[...document.querySelectorAll('script[src], link[rel="stylesheet"]')]
             .map((element) => element.src || element.href), main.dataset.worker, main.dataset.wasm]

@@ -4,13 +4,17 @@ import VeroluneParty from '../verolune-party.mjs';
 
 let reader = null;
 
-function load(wasm) {
-    reader ??= VeroluneParty({ locateFile: () => wasm });
+// The reader, loaded once, writes its notes in the page's language.
+function load(wasm, language) {
+    reader ??= VeroluneParty({ locateFile: () => wasm }).then((party) => {
+        party.setLanguage(language);
+        return party;
+    });
     return reader;
 }
 
 self.addEventListener('message', async ({ data }) => {
-    const party = await load(data.wasm);
+    const party = await load(data.wasm, data.language);
     if (!data.bytes) {
         return; // the page's start: the reader loads before the first party comes
     }
