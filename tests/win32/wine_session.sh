@@ -30,6 +30,10 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+# A step that fails where no check names it (a failing command in an assignment, under set -e)
+# still says which it was, in a function or a command substitution too.
+set -o errtrace
+trap 'echo "${0##*/}: FAIL: line $LINENO: \"$BASH_COMMAND\" exited with status $?" >&2' ERR
 
 # Waits up to $1 seconds for the command after it to succeed.
 poll() {
@@ -73,5 +77,9 @@ wine_session() {
     rm -rf "$WINEPREFIX"
     echo "Making a Wine prefix in $WINEPREFIX"
     timeout 120 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed (see $work/wineboot.log)"
+    # One server for the whole session: a program started while the last one's server is shutting
+    # down can miss it and fail.
+    timeout 30 "$wineserver" -w || true
+    "$wineserver" -p || fail "the wineserver did not start"
 }
 
