@@ -7,10 +7,11 @@
 //
 // Usage: verolune-page-writer PAGE_FOLDER STAGED_FOLDER SITE_URL PICTURE...
 // PAGE_FOLDER holds the templates (index.html, grupo.html, manifest.webmanifest, offline.html), the
-// style sheets and language.js; SITE_URL is the address the site is hosted at, ending in "/", which the languages'
-// alternates name; each PICTURE is NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the files of
-// a picture as a language's page shows it, as the site's build names them: LANGUAGE is pt-BR for
-// every picture, and en too for one painted for English.
+// style sheets and language.js; SITE_URL is the address the site is hosted at, ending in "/",
+// which the languages' alternates name; each PICTURE is
+// NAME:LANGUAGE=WEBP_1X,WEBP_2X,FALLBACK_1X,FALLBACK_2X, the files of a picture as a language's page
+// shows it, as the site's build names them: LANGUAGE is pt-BR for every picture, and en too for one
+// painted for English.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -342,17 +343,6 @@ std::string writePage(std::string page, const std::filesystem::path& folder, con
     return page;
 }
 
-// The text the party page's code writes under name.
-std::string_view scriptText(std::string_view name)
-{
-    const auto& texts = verolune::web::party::kScriptTexts;
-    const auto* found = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.name == name; });
-    if (found == texts.end()) {
-        throw std::runtime_error("the party page's code has no text " + std::string(name));
-    }
-    return found->text;
-}
-
 // The texts the party page's code writes, as the JSON object its data-textos holds.
 std::string partyScriptTexts()
 {
@@ -383,7 +373,7 @@ std::string writePartyPage(std::string page, const SiteLanguage& language, std::
             escaped(tr(texts::kIntroduction)), {code(texts::kHeaderColumns), code(texts::kClassColumns)}));
     // The download's name before a party is converted, as the code names a pasted party's.
     replaceOnce(page, "@DOWNLOAD_NAME@",
-        escaped(verolune::design::formatted(tr(scriptText("convertedName")), {tr(scriptText("pastedName"))}) + ".csv"));
+        escaped(verolune::design::formatted(tr(texts::kConvertedName), {tr(texts::kPastedName)}) + ".csv"));
     const std::pair<std::string_view, std::string_view> plain[] = {
         {"@TITLE@", texts::kTitle},
         {"@DESCRIPTION@", texts::kDescription},

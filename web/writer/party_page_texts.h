@@ -46,6 +46,11 @@ inline constexpr std::string_view kPages = N_("Páginas do resultado");
 inline constexpr std::string_view kPrevious = N_("Anteriores");
 inline constexpr std::string_view kNext = N_("Próximas");
 
+// The download's file name, from the input's: grupo.csv gives grupo-convertido.csv; a pasted party
+// is named kPastedName. The page starts with a pasted party's name.
+inline constexpr std::string_view kConvertedName = N_("%1-convertido");
+inline constexpr std::string_view kPastedName = N_("grupo");
+
 // A text the page's code writes, by the name it uses (web/page/grupo/texts.js).
 struct ScriptText {
     std::string_view name;
@@ -63,10 +68,8 @@ inline constexpr std::array kScriptTexts{
     ScriptText{"unreadable", N_("O arquivo não pôde ser lido.")},
     // %1: why, as the reader says it.
     ScriptText{"failed", N_("A conversão parou: %1")},
-    // The download's file name, from the input's: grupo.csv gives grupo-convertido.csv.
-    ScriptText{"convertedName", N_("%1-convertido")},
-    // The name of a pasted party, whose download is then grupo-convertido.csv.
-    ScriptText{"pastedName", N_("grupo")},
+    ScriptText{"convertedName", kConvertedName},
+    ScriptText{"pastedName", kPastedName},
 };
 
 } // namespace verolune::web::party
