@@ -26,6 +26,7 @@ import tempfile
 import time
 
 WAIT_SECONDS = 20
+DISPLAYS = range(80, 90)
 
 XP_HINT = "Digite aqui o XP obtido pelo personagem na classe à esquerda"
 BONUS_HINT = "Digite aqui o bônus em % que seu personagem tem em cima de seu XP"
@@ -124,6 +125,7 @@ class Processes:
     def __init__(self, folder):
         self.folder = folder
         self.started = []
+        self.x_server_log = None
 
     def start(self, name, command, env, announce=None):
         """Starts command. With announce, adds the options announce(fd) that have the process
@@ -289,15 +291,38 @@ class Catalogue:
         return english
 
 
+def start_display(processes, env):
+    """A private X server that answers, on the first display of the range that works: never :0,
+    which a desktop or a CI host may hold out of sight of this /tmp. No reset when the last client
+    leaves, as the accessibility bus's launcher comes and goes."""
+    tried = []
+    for number in DISPLAYS:
+        if os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        name = f"Xvfb:{number}"
+        try:
+            processes.start(name, ["Xvfb", f":{number}", "-nolisten", "tcp", "-noreset",
+                                   "-screen", "0", "1024x768x24"], env, lambda fd: ["-displayfd", str(fd)])
+        except Failure as failure:
+            tried.append(str(failure))
+            continue
+        probe = subprocess.run(["xprop", "-root", "-display", f":{number}"], env=env, capture_output=True,
+                               text=True, timeout=WAIT_SECONDS)
+        if probe.returncode == 0:
+            processes.x_server_log = name
+            return f":{number}"
+        tried.append(f"{name} took no connection ({probe.stderr.strip()}):\n{processes.log(name)}")
+        processes.stop(processes.started[-1])
+    raise Failure("no private X display answered:\n" + "\n".join(tried))
+
+
 def check(program, catalogue_path):
     folder = tempfile.mkdtemp(prefix="verolune-screen-reader-")
     processes = Processes(folder)
     try:
         env = isolated_environment(folder)
         catalogue = Catalogue(catalogue_path, folder)
-        display = processes.start("Xvfb", ["Xvfb", "-nolisten", "tcp", "-screen", "0", "1024x768x24"], env,
-                                  lambda fd: ["-displayfd", str(fd)])
-        env["DISPLAY"] = ":" + display
+        env["DISPLAY"] = start_display(processes, env)
         # The accessibility bus starts from this bus on demand, as on a desktop.
         env["DBUS_SESSION_BUS_ADDRESS"] = processes.start(
             "dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile"], env,
@@ -347,7 +372,8 @@ def check(program, catalogue_path):
 
             def program_alive():
                 if verolune.poll() is not None:
-                    raise Failure(f"the program ended with status {verolune.returncode}:\n{processes.log('verolune')}")
+                    raise Failure(f"the program ended with status {verolune.returncode}:\n{processes.log('verolune')}"
+                                  f"\nThe X server's log:\n{processes.log(processes.x_server_log)}")
 
             def application():
                 program_alive()
