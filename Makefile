@@ -179,6 +179,9 @@ windows:
 	cmake --preset windows-x86
 	cmake --build --preset windows-x86 --parallel $(JOBS)
 
+# Wine sessions copy a prefix booted once per Wine version and locale (tests/win32/wine_session.sh).
+wine_templates = VEROLUNE_WINE_TEMPLATES=$(CURDIR)/build-windows/wine-templates
+
 # The engine's tests and both programs checked as files, then the main window driven under wine64
 # as a user drives it, in Brazilian Portuguese (pt_BR.UTF-8) and in English (en_US.UTF-8), every
 # text of every window measured against its box in both languages at 100 % and 200 %, its results
@@ -187,7 +190,7 @@ windows:
 # each control, held to the design (under Wine, which answers for no control, a list of them). Where the kernel runs
 # 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
 # under wine32 too; elsewhere the 32-bit edition is checked as a file only.
-win32_window_tests = tests/win32/run-win32-window-tests --exe build-windows$(2)/Verolune.exe \
+win32_window_tests = $(wine_templates) tests/win32/run-win32-window-tests --exe build-windows$(2)/Verolune.exe \
 	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1) \
 	--convert $(NATIVE_BUILD)/cli/verolune-convert
 test-windows: windows native-convert
@@ -221,9 +224,9 @@ windows-package: windows
 	tools/windows-package build-windows build-windows-x86
 
 test-windows-package: windows-package
-	tests/win32/run-installer-tests --version $$(head -n 1 VERSION) --packages build-windows \
+	$(wine_templates) tests/win32/run-installer-tests --version $$(head -n 1 VERSION) --packages build-windows \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/installer-tests
-	tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
+	$(wine_templates) tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
 	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests
 
 # Start to first paint and peak working set under wine64, beside two baselines (bench/windows): a

@@ -46,6 +46,15 @@ poll() {
     done
 }
 
+# True once the X server being started has said its display, or has ended.
+answered_or_ended() {
+    local state
+    [ -s "$work/xvfb-display" ] && return 0
+    # An ended child stays a zombie, which kill -0 still finds, until the shell waits for it.
+    state=$(ps -o stat= -p "$xvfb_pid") || return 0
+    [ "${state#Z}" != "$state" ]
+}
+
 # A private X server on the first free display of the range: it writes its display number to the
 # given descriptor once it takes connections, or dies at once when the display is taken.
 start_x() {
@@ -57,7 +66,9 @@ start_x() {
         Xvfb ":$display" -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset \
             3>"$work/xvfb-display" 2>"$work/xvfb.log" &
         xvfb_pid=$!
-        if poll 10 test -s "$work/xvfb-display"; then
+        # Until it answers, or ends because another session took the display first.
+        poll 10 answered_or_ended || true
+        if [ -s "$work/xvfb-display" ]; then
             export DISPLAY=:$(head -n1 "$work/xvfb-display")
             return 0
         fi
@@ -67,6 +78,41 @@ start_x() {
     fail "no free X display in ${VEROLUNE_DISPLAYS:-90-99} (see $work/xvfb.log)"
 }
 
+# A new prefix in $1, as wineboot makes it.
+boot_prefix() {
+    echo "Making a Wine prefix in $1"
+    WINEPREFIX=$1 timeout 120 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 \
+        || fail "wineboot failed (see $work/wineboot.log)"
+    # Its registry written out before anyone copies it.
+    WINEPREFIX=$1 timeout 30 "$wineserver" -w || true
+}
+
+# The session's prefix, new. wineboot takes ten seconds or more, so with VEROLUNE_WINE_TEMPLATES
+# (a folder; make sets one in build-windows) the first session boots one prefix per Wine version and
+# locale there, under a lock, and every session copies it: as new as a booted one, since no program
+# ran in it. Sessions change their copy only.
+make_prefix() {
+    rm -rf "$WINEPREFIX"
+    if [ -z "${VEROLUNE_WINE_TEMPLATES:-}" ]; then
+        boot_prefix "$WINEPREFIX"
+        return
+    fi
+    local template
+    template=$VEROLUNE_WINE_TEMPLATES/$("$wine" --version | tr -c 'A-Za-z0-9.\n-' _)-$wine_locale
+    mkdir -p "$VEROLUNE_WINE_TEMPLATES"
+    (
+        flock 9
+        if [ ! -e "$template/.booted" ]; then
+            rm -rf "$template"
+            boot_prefix "$template"
+            : >"$template/.booted"
+        fi
+    ) 9>"$template.lock"
+    cp -a "$template" "$WINEPREFIX"
+    rm "$WINEPREFIX/.booted"
+    echo "A Wine prefix in $WINEPREFIX, copied from $template"
+}
+
 wine_session() {
     start_x
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -74,9 +120,7 @@ wine_session() {
     poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || fail "openbox did not start on $DISPLAY (see $work/openbox.log)"
 
-    rm -rf "$WINEPREFIX"
-    echo "Making a Wine prefix in $WINEPREFIX"
-    timeout 120 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed (see $work/wineboot.log)"
+    make_prefix
     # One server for the whole session: a program started while the last one's server is shutting
     # down can miss it and fail.
     timeout 30 "$wineserver" -w || true
