@@ -168,7 +168,7 @@ native-convert:
 
 # The engine in WebAssembly against the native one, then the page in headless Chromium.
 test-web: web web-npm native-convert
-	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure
+	ctest --test-dir $(NATIVE_BUILD) -L web --no-tests=error --output-on-failure --parallel $(JOBS)
 
 # The Windows edition (MinGW-w64, static): build-windows/ for 64-bit Windows with the tests and
 # benchmarks, build-windows-x86/ for 32-bit Windows; docs/windows.md.

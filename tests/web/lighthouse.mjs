@@ -26,15 +26,17 @@ const FLAGS = {
     disableFullPageScreenshot: true,
 };
 
-// Lighthouse's result (its "lhr") for url under one preset.
-export async function runLighthouse(url, preset) {
+// Lighthouse's result (its "lhr") for url under one preset, in the given categories (all when
+// none are given: performance, the dearest, only where it is read).
+export async function runLighthouse(url, preset, categories) {
     if (!(preset in CONFIGS)) {
         throw new Error(`unknown Lighthouse preset ${preset}`);
     }
     const browser = await launchBrowser();
     try {
         const page = await browser.newPage();
-        const { lhr } = await lighthouse(url, FLAGS, CONFIGS[preset], page);
+        const flags = categories ? { ...FLAGS, onlyCategories: categories } : FLAGS;
+        const { lhr } = await lighthouse(url, flags, CONFIGS[preset], page);
         if (lhr.runtimeError) {
             throw new Error(`Lighthouse (${preset}): ${lhr.runtimeError.message}`);
         }
@@ -45,13 +47,14 @@ export async function runLighthouse(url, preset) {
 }
 
 // The results of every preset, by name, for a page of the site built in root (its Portuguese page
-// by default, 'en/' for the English one), one preset after the other.
-export async function auditSite(root = repoPath('build-web/site'), page = '') {
+// by default, 'en/' for the English one), one preset after the other, in categories as
+// runLighthouse takes them.
+export async function auditSite(root = repoPath('build-web/site'), page = '', categories = undefined) {
     const server = await serveSite(root);
     try {
         const results = {};
         for (const preset of PRESETS) {
-            results[preset] = await runLighthouse(new URL(page, server.url).href, preset);
+            results[preset] = await runLighthouse(new URL(page, server.url).href, preset, categories);
         }
         return results;
     } finally {
