@@ -93,10 +93,12 @@ fuzz: fuzz-build
 	        || exit 1; \
 	done
 
-# clang-tidy (.clang-tidy) over the project's sources, from build-ci/'s compilation database, and
-# over the Windows face and its tests from build-windows/'s.
-lint: check-build windows
-	tools/lint build-ci build-windows
+# clang-tidy (.clang-tidy) over the project's sources, from the compilation database of build-lint/
+# (configured, not built: each file alone, where the builds join them), and over the Windows face
+# and its tests from build-windows/'s.
+lint: check-deps windows
+	cmake --preset lint >/dev/null
+	tools/lint build-lint build-windows
 
 # The artwork program (tools/art, needs Qt SVG) in build-art/: check-art renders every picture and
 # compares it with the committed one; art repaints those named in ART (all when empty).
@@ -255,5 +257,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-bench build-sanitize build-m32 build-windows-engine build-windows \
+	rm -rf build build-ci build-lint build-bench build-sanitize build-m32 build-windows-engine build-windows \
 	    build-windows-x86 build-fuzz build-art build-web tests/web/node_modules build-release dist
