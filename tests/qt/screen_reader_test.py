@@ -125,7 +125,6 @@ class Processes:
     def __init__(self, folder):
         self.folder = folder
         self.started = []
-        self.x_server_log = None
 
     def start(self, name, command, env, announce=None):
         """Starts command. With announce, adds the options announce(fd) that have the process
@@ -291,6 +290,11 @@ class Catalogue:
         return english
 
 
+def x_server_name(display):
+    """The name of the X server of a display, which names its log."""
+    return f"Xvfb{display}"
+
+
 def start_display(processes, env):
     """A private X server that answers, on the first display of the range that works: never :0,
     which a desktop or a CI host may hold out of sight of this /tmp. No reset when the last client
@@ -299,7 +303,7 @@ def start_display(processes, env):
     for number in DISPLAYS:
         if os.path.exists(f"/tmp/.X{number}-lock"):
             continue
-        name = f"Xvfb:{number}"
+        name = x_server_name(f":{number}")
         try:
             processes.start(name, ["Xvfb", f":{number}", "-nolisten", "tcp", "-noreset",
                                    "-screen", "0", "1024x768x24"], env, lambda fd: ["-displayfd", str(fd)])
@@ -309,7 +313,6 @@ def start_display(processes, env):
         probe = subprocess.run(["xprop", "-root", "-display", f":{number}"], env=env, capture_output=True,
                                text=True, timeout=WAIT_SECONDS)
         if probe.returncode == 0:
-            processes.x_server_log = name
             return f":{number}"
         tried.append(f"{name} took no connection ({probe.stderr.strip()}):\n{processes.log(name)}")
         processes.stop(processes.started[-1])
@@ -373,7 +376,7 @@ def check(program, catalogue_path):
             def program_alive():
                 if verolune.poll() is not None:
                     raise Failure(f"the program ended with status {verolune.returncode}:\n{processes.log('verolune')}"
-                                  f"\nThe X server's log:\n{processes.log(processes.x_server_log)}")
+                                  f"\nThe X server's log:\n{processes.log(x_server_name(env['DISPLAY']))}")
 
             def application():
                 program_alive()

@@ -49,7 +49,7 @@ export async function runLighthouse(url, preset, categories) {
 // The results of every preset, by name, for a page of the site built in root (its Portuguese page
 // by default, 'en/' for the English one), one preset after the other, in categories as
 // runLighthouse takes them.
-export async function auditSite(root = repoPath('build-web/site'), page = '', categories = undefined) {
+export async function auditSite(root = repoPath('build-web/site'), page = '', categories) {
     const server = await serveSite(root);
     try {
         const results = {};
