@@ -93,12 +93,14 @@ fuzz: fuzz-build
 	        || exit 1; \
 	done
 
-# clang-tidy (.clang-tidy) over the project's sources, from the compilation database of build-lint/
-# (configured, not built: each file alone, where the builds join them), and over the Windows face
-# and its tests from build-windows/'s.
-lint: check-deps windows
+# clang-tidy (.clang-tidy) over the project's sources, from the compilation databases of build-lint/
+# and, for the Windows face and its tests, build-windows-lint/ (configured, not built: each file
+# alone, where the builds join them).
+lint: check-deps
+	@tools/install-deps windows
 	cmake --preset lint >/dev/null
-	tools/lint build-lint build-windows
+	cmake --preset windows-lint >/dev/null
+	tools/lint build-lint build-windows-lint
 
 # The artwork program (tools/art, needs Qt SVG) in build-art/: check-art renders every picture and
 # compares it with the committed one; art repaints those named in ART (all when empty).
@@ -257,5 +259,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-ci build-lint build-bench build-sanitize build-m32 build-windows-engine build-windows \
+	rm -rf build build-ci build-lint build-windows-lint build-bench build-sanitize build-m32 build-windows-engine build-windows \
 	    build-windows-x86 build-fuzz build-art build-web tests/web/node_modules build-release dist

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include <commctrl.h>
-// The annotation service's identifiers are defined here, once.
-#include <initguid.h>
-// After initguid.h, whose definitions it takes.
+// The annotation service's identifiers are defined in the uuid library.
 #include <oleacc.h>
 
 #include "error_report.h"
