@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
         fuzz-build fuzz-timed fuzz lint art-build check-art art bench package test-install check-install \
         web web-serve web-screenshots web-npm native-convert test-web bench-web \
         windows test-windows-engine test-windows windows-screenshots windows-package test-windows-package \
-        bench-windows lint-beside-windows-tests release check-reproducible format translations clean
+        bench-windows release check-reproducible format translations clean
 
 all: build
 
@@ -40,19 +40,8 @@ test: build
 # The steps are one make's prerequisites, in this order, so each build is configured and made once;
 # the native converter the web and Windows editions are compared with is build-ci/'s.
 check: NATIVE_BUILD = build-ci
-check: check-deps check-tests test-a11y test-sanitize test-m32 fuzz-timed check-art test-web \
-       lint-beside-windows-tests check-install
-
-# The Windows edition's tests and its downloads' wait on Wine far more than they compute (of their
-# two minutes, one is processor time), so they run beside lint, which computes on every core. Their
-# output follows lint's.
-lint-beside-windows-tests: check-deps windows native-convert
-	@$(MAKE) --no-print-directory test-windows test-windows-package NATIVE_BUILD=$(NATIVE_BUILD) \
-	    >build-windows/tests-beside-lint.log 2>&1 & windows_tests=$$!; \
-	$(MAKE) --no-print-directory lint; linted=$$?; \
-	wait $$windows_tests; tested=$$?; \
-	cat build-windows/tests-beside-lint.log; \
-	[ $$linted -eq 0 ] && [ $$tested -eq 0 ]
+check: check-deps check-tests test-a11y test-sanitize test-m32 fuzz-timed lint check-art \
+       test-web test-windows test-windows-package check-install
 
 check-deps:
 	@tools/install-deps check
