@@ -58,11 +58,19 @@ void DesignedWindow::create(HWND window)
     hints_.attach(window, dpi_);
     annotations_.setName(window, wide(design::spokenNameOf(design_)));
     whiteBrush_ = CreateSolidBrush(colourRef(design::kPalette.white));
+    // Fonts and ground first, so that each control is made where it stays, with its font: under
+    // Wine every move of a child window costs about a millisecond.
+    fonts_ = std::make_unique<Fonts>(dpi_);
+    ground_.draw(window_, design_, dpi_, *fonts_);
     controls_.assign(design_.components.size(), nullptr);
     radioItems_.assign(design_.components.size(), {});
+    HDC screen = GetDC(window_);
     for (std::size_t index = 0; index < design_.components.size(); ++index) {
-        controls_[index] = make(index);
+        const RECT place = placeOfControl(index, *fonts_, screen);
+        controls_[index] = make(index, place);
+        fit(index, *fonts_, place);
     }
+    ReleaseDC(window_, screen);
     // The group boxes go beneath everything inside them, and leave it alone when they paint.
     for (std::size_t index = 0; index < design_.components.size(); ++index) {
         const Kind kind = design_.components[index].kind;
@@ -70,13 +78,12 @@ void DesignedWindow::create(HWND window)
             SetWindowPos(controls_[index], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-    layOut();
     if (ReaderAnnotations::readerRunning()) {
         annotations_.serve();
     }
 }
 
-HWND DesignedWindow::make(std::size_t index)
+HWND DesignedWindow::make(std::size_t index, const RECT& place)
 {
     const ComponentDesign& component = design_.components[index];
     const int id = controlId(index);
@@ -84,6 +91,10 @@ HWND DesignedWindow::make(std::size_t index)
     const DWORD tabStop = component.tabStop ? WS_TABSTOP : 0;
     const std::wstring text = wide(design::textOf(component));
     const std::wstring spoken = wide(design::spokenNameOf(component));
+    const int left = place.left;
+    const int top = place.top;
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
     // Readers name an edit or a list by the label just before it among its siblings: a hidden one
     // with the design's name, as the visible labels stand in a row above the three fields.
     const auto readerLabel = [&] {
@@ -95,20 +106,21 @@ HWND DesignedWindow::make(std::size_t index)
     case Kind::Image:
         return nullptr; // part of the window's ground
     case Kind::SpeedButton:
-        made = FlatButton::create(window_, id, spoken, text, component.cursor == design::Cursor::HandPoint,
+        made = FlatButton::create(window_, id, place, spoken, text, component.cursor == design::Cursor::HandPoint,
             colourOf(design::fontOf(design_, component).colour), *this);
         break;
     case Kind::GroupBox:
     case Kind::RadioGroup:
         // The translation as it stands: the control itself reads "&&" as "&".
         made = CreateWindowExW(0, L"BUTTON", wide(design::translated(component.text)).c_str(),
-            child | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
+            child | BS_GROUPBOX | WS_CLIPSIBLINGS, left, top, width, height, window_, idOf(id), nullptr, nullptr);
         ground_.paintGroupBox(made);
         for (std::size_t item = 0; item < component.items.size(); ++item) {
             const DWORD first = item == 0 ? WS_GROUP | tabStop : 0;
+            const RECT at = placeOfRadioItem(component, item);
             HWND radio = CreateWindowExW(0, L"BUTTON", wide(design::translated(component.items[item])).c_str(),
-                (child & ~WS_GROUP) | first | BS_AUTORADIOBUTTON, 0, 0, 0, 0, window_,
-                idOf(radioItemId(index, static_cast<int>(item))), nullptr, nullptr);
+                (child & ~WS_GROUP) | first | BS_AUTORADIOBUTTON, at.left, at.top, at.right - at.left,
+                at.bottom - at.top, window_, idOf(radioItemId(index, static_cast<int>(item))), nullptr, nullptr);
             if (static_cast<int>(item) == component.itemIndex) {
                 SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
             }
@@ -120,20 +132,20 @@ HWND DesignedWindow::make(std::size_t index)
     case Kind::Label:
         // Drawn by the window (drawLabel): a disabled static control greys its text in the system's
         // colour, whatever the window asks, which a contrast theme makes unreadable on the ground.
-        made = CreateWindowExW(
-            0, L"STATIC", text.c_str(), child | SS_OWNERDRAW, 0, 0, 0, 0, window_, idOf(id), nullptr, nullptr);
+        made = CreateWindowExW(0, L"STATIC", text.c_str(), child | SS_OWNERDRAW, left, top, width, height, window_,
+            idOf(id), nullptr, nullptr);
         break;
     case Kind::Edit:
         readerLabel();
         // No length limit of the control's own: the form model cuts what is typed or pasted.
         made = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-            child | tabStop | ES_AUTOHSCROLL | (component.readOnly ? ES_READONLY : 0), 0, 0, 0, 0, window_, idOf(id),
-            nullptr, nullptr);
+            child | tabStop | ES_AUTOHSCROLL | (component.readOnly ? ES_READONLY : 0), left, top, width, height,
+            window_, idOf(id), nullptr, nullptr);
         break;
     case Kind::ComboBox:
         readerLabel();
-        made = CreateWindowExW(0, L"COMBOBOX", L"", child | tabStop | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, 0,
-            0, 0, 0, window_, idOf(id), nullptr, nullptr);
+        made = CreateWindowExW(0, L"COMBOBOX", L"", child | tabStop | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
+            left, top, width, height, window_, idOf(id), nullptr, nullptr);
         SendMessageW(made, CB_SETMINVISIBLE, static_cast<WPARAM>(component.dropDownCount), 0);
         break;
     }
@@ -145,6 +157,67 @@ HWND DesignedWindow::make(std::size_t index)
         annotations_.setPushButton(made);
     }
     return made;
+}
+
+RECT DesignedWindow::placeOfControl(std::size_t index, Fonts& fonts, HDC screen) const
+{
+    const ComponentDesign& component = design_.components[index];
+    RECT place = placeOf(design_, component, dpi_);
+    if (component.kind == Kind::Label && component.autoSize) {
+        // As wide as its text, never narrower than designed.
+        const std::wstring text = wide(design::textOf(component));
+        HGDIOBJ former = SelectObject(screen, fonts.font(design::fontOf(design_, component)));
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(screen, former);
+        place.right = std::max<LONG>(place.right, place.left + extent.cx);
+    }
+    if (component.kind == Kind::ComboBox) {
+        // A list's window holds its rows dropped down beneath the closed list.
+        place.bottom += component.dropDownCount * scaled(component.itemHeight, dpi_) + 2;
+    }
+    return place;
+}
+
+RECT DesignedWindow::placeOfRadioItem(const ComponentDesign& group, std::size_t item) const
+{
+    const design::Rect box = windowRectOf(design_, group);
+    const design::Rect inside = design::radioItemRect(group, item);
+    const int left = scaled(box.left + inside.left, dpi_);
+    const int top = scaled(box.top + inside.top, dpi_);
+    return {left, top, left + scaled(inside.width, dpi_), top + scaled(inside.height, dpi_)};
+}
+
+void DesignedWindow::fit(std::size_t index, Fonts& fonts, const RECT& place)
+{
+    const ComponentDesign& component = design_.components[index];
+    HWND child = controls_[index];
+    if (!child) {
+        return;
+    }
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(design::fontOf(design_, component))), FALSE);
+    for (HWND radio : radioItems_[index]) {
+        SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.font(design_.font)), FALSE);
+    }
+    if (component.kind == Kind::ComboBox) {
+        // The closed list is as tall as designed; its rows, and the rows dropped down, as the
+        // design's item height gives them. The list keeps the height it drops down to.
+        const RECT designed = placeOf(design_, component, dpi_);
+        const int height = designed.bottom - designed.top;
+        const int itemHeight = scaled(component.itemHeight, dpi_);
+        SendMessageW(child, CB_SETITEMHEIGHT, 0, itemHeight);
+        SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight);
+        RECT closed{};
+        GetWindowRect(child, &closed);
+        const int frame = (closed.bottom - closed.top) - itemHeight;
+        if (frame > 0 && height - frame > 0) {
+            SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - frame);
+        }
+        // Sized again once its rows have their height: the list takes the height it drops down
+        // to from its size, as it does when moved.
+        SetWindowPos(child, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void DesignedWindow::setDpi(UINT dpi)
@@ -161,54 +234,23 @@ SIZE DesignedWindow::clientSize() const
 void DesignedWindow::layOut()
 {
     // The former fonts go once every control has its new one.
-    auto fonts = std::make_unique<Fonts>(dpi_);
-    ground_.draw(window_, design_, dpi_, *fonts);
+    std::unique_ptr<Fonts> former = std::exchange(fonts_, std::make_unique<Fonts>(dpi_));
+    ground_.draw(window_, design_, dpi_, *fonts_);
     HDC screen = GetDC(window_);
     for (std::size_t index = 0; index < design_.components.size(); ++index) {
-        const ComponentDesign& component = design_.components[index];
         HWND child = controls_[index];
         if (!child) {
             continue;
         }
-        HFONT shown = fonts->font(design::fontOf(design_, component));
-        RECT place = placeOf(design_, component, dpi_);
-        if (component.kind == Kind::Label && component.autoSize) {
-            // As wide as its text, never narrower than designed.
-            const std::wstring text = wide(design::textOf(component));
-            HGDIOBJ former = SelectObject(screen, shown);
-            SIZE extent{};
-            GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
-            SelectObject(screen, former);
-            place.right = std::max<LONG>(place.right, place.left + extent.cx);
-        }
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(shown), FALSE);
-        int height = place.bottom - place.top;
-        if (component.kind == Kind::ComboBox) {
-            // The closed list is as tall as designed; its rows, and the rows dropped down, as the
-            // design's item height gives them.
-            const int itemHeight = scaled(component.itemHeight, dpi_);
-            SendMessageW(child, CB_SETITEMHEIGHT, 0, itemHeight);
-            SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight);
-            RECT closed{};
-            GetWindowRect(child, &closed);
-            const int frame = (closed.bottom - closed.top) - itemHeight;
-            if (frame > 0 && height - frame > 0) {
-                SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - frame);
-            }
-            height += component.dropDownCount * itemHeight + 2;
-        }
-        MoveWindow(child, place.left, place.top, place.right - place.left, height, TRUE);
+        const RECT place = placeOfControl(index, *fonts_, screen);
+        MoveWindow(child, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+        fit(index, *fonts_, place);
         for (std::size_t item = 0; item < radioItems_[index].size(); ++item) {
-            const design::Rect group = windowRectOf(design_, component);
-            const design::Rect inside = design::radioItemRect(component, item);
-            HWND radio = radioItems_[index][item];
-            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->font(design_.font)), FALSE);
-            MoveWindow(radio, scaled(group.left + inside.left, dpi_), scaled(group.top + inside.top, dpi_),
-                scaled(inside.width, dpi_), scaled(inside.height, dpi_), TRUE);
+            const RECT at = placeOfRadioItem(design_.components[index], item);
+            MoveWindow(radioItems_[index][item], at.left, at.top, at.right - at.left, at.bottom - at.top, TRUE);
         }
     }
     ReleaseDC(window_, screen);
-    fonts_ = std::move(fonts);
     hints_.setDpi(dpi_);
     InvalidateRect(window_, nullptr, TRUE);
 }

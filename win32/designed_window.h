@@ -60,7 +60,13 @@ public:
     void paintGround(HWND child, HDC dc) const;
 
 private:
-    HWND make(std::size_t index);
+    // The child window (and radio buttons) of the component at `index`, made at `place`.
+    HWND make(std::size_t index, const RECT& place);
+    // Where the child window of the component at `index` goes at the window's DPI.
+    RECT placeOfControl(std::size_t index, Fonts& fonts, HDC screen) const;
+    RECT placeOfRadioItem(const design::ComponentDesign& group, std::size_t item) const;
+    // Gives the control at `index`, standing at `place`, its font and, for a list, its rows' heights.
+    void fit(std::size_t index, Fonts& fonts, const RECT& place);
     void layOut();
     HBRUSH colourFor(HWND child, HDC dc);
     void drawLabel(const DRAWITEMSTRUCT& item) const;

@@ -189,12 +189,13 @@ void registerClass(HINSTANCE instance)
     RegisterClassExW(&windowClass);
 }
 
-HWND create(HWND parent, int id, const std::wstring& spokenName, const std::wstring& caption, bool handCursor,
-    COLORREF captionColour, const DesignedWindow& ground)
+HWND create(HWND parent, int id, const RECT& place, const std::wstring& spokenName, const std::wstring& caption,
+    bool handCursor, COLORREF captionColour, const DesignedWindow& ground)
 {
     Look look{&ground, caption, handCursor, captionColour};
-    return CreateWindowExW(0, kClassName, spokenName.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, &look);
+    return CreateWindowExW(0, kClassName, spokenName.c_str(), WS_CHILD | WS_VISIBLE, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        nullptr, &look);
 }
 
 } // namespace verolune::win32::FlatButton

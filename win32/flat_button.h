@@ -16,8 +16,9 @@ namespace FlatButton {
 
 void registerClass(HINSTANCE instance);
 
-HWND create(HWND parent, int id, const std::wstring& spokenName, const std::wstring& caption, bool handCursor,
-    COLORREF captionColour, const DesignedWindow& ground);
+// At `place` in `parent`'s client area.
+HWND create(HWND parent, int id, const RECT& place, const std::wstring& spokenName, const std::wstring& caption,
+    bool handCursor, COLORREF captionColour, const DesignedWindow& ground);
 
 } // namespace FlatButton
 

@@ -175,7 +175,7 @@ TEST(FlatButtonCreation, FailingAfterItsStateIsMadeFreesItOnce)
     const int before = doubleReleases;
     // A caption longer than any string kept in place, so that the state owns two blocks.
     const HWND button = FlatButton::create(
-        parent.window(), 1, L"Fechar", L"um texto longo para o botão", false, RGB(0, 0, 0), ground);
+        parent.window(), 1, RECT{0, 0, 17, 17}, L"Fechar", L"um texto longo para o botão", false, RGB(0, 0, 0), ground);
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(button, nullptr);
     EXPECT_EQ(doubleReleases - before, 0);
