@@ -364,6 +364,19 @@ HWND ProgramUnderTest::waitForWindow(std::wstring_view className)
     return found;
 }
 
+HWND ProgramUnderTest::waitForActiveWindow(std::wstring_view className)
+{
+    const HWND found = waitForWindow(className);
+    waitUntil(
+        [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof(info);
+            return GetGUIThreadInfo(GetWindowThreadProcessId(found, nullptr), &info) && info.hwndActive == found;
+        },
+        "the window of class " + narrow(className) + " to become the active one", {className});
+    return found;
+}
+
 void ProgramUnderTest::waitUntilGone(HWND window, std::string_view what)
 {
     const std::wstring name = classOf(window);

@@ -67,6 +67,9 @@ public:
     HWND findWindow(std::wstring_view className) const;
     // Waits for a window of that class, failing on any other modal window meanwhile.
     HWND waitForWindow(std::wstring_view className);
+    // The same, until it is also the active window and takes the keys, as a user waits to see a box
+    // before typing: on a busy machine the window manager can activate it well after it shows.
+    HWND waitForActiveWindow(std::wstring_view className);
     void waitUntilGone(HWND window, std::string_view what);
     // Polls `holds` until it is true; `what` says what was awaited when it never is, worded when
     // the time is up so that it can tell how things stand then.

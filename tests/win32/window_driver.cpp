@@ -302,7 +302,7 @@ public:
 
     void answerBox(std::string_view caption, const std::string& message)
     {
-        const HWND box = program.waitForWindow(kMessageBoxClass);
+        const HWND box = program.waitForActiveWindow(kMessageBoxClass);
         check(GetWindow(box, GW_OWNER) == program.mainWindow(), "the box is not owned by the main window");
         const ProgramUnderTest::Box shown = program.readBox(box);
         check(shown.caption == caption,
@@ -315,7 +315,7 @@ public:
 
     void answerNotice()
     {
-        const HWND notice = program.waitForWindow(kNoticeClass);
+        const HWND notice = program.waitForActiveWindow(kNoticeClass);
         check(GetWindow(notice, GW_OWNER) == program.mainWindow(), "the notice is not owned by the main window");
         check(!IsWindowEnabled(program.mainWindow()), "the main window takes input while the notice shows");
         const design::WindowDesign& design = design::kNoticeWindow;
@@ -560,7 +560,7 @@ std::vector<Case> cases()
                        ProgramUnderTest& program = session.program;
                        for (const WORD key : {VK_ESCAPE, VK_F4}) {
                            program.click(program.control(Component::BtnSobre));
-                           const HWND about = program.waitForWindow(kAboutClass);
+                           const HWND about = program.waitForActiveWindow(kAboutClass);
                            check(program.text(about) == wide(design::captionOf(design::kAboutWindow)),
                                "the about window is titled \"" + narrow(program.text(about)) + "\"");
                            check(GetWindow(about, GW_OWNER) == program.mainWindow(),
@@ -640,13 +640,13 @@ void pose(const std::wstring& executable)
     program.settle();
     hold("main");
     program.click(program.control(Component::BtnConverter));
-    const HWND notice = program.waitForWindow(kNoticeClass);
+    const HWND notice = program.waitForActiveWindow(kNoticeClass);
     program.settle({kNoticeClass});
     hold("notice");
     program.click(program.control(notice, indexIn(design::kNoticeWindow, "SBOk")));
     program.waitUntilGone(notice, "the notice");
     program.click(program.control(Component::BtnSobre));
-    const HWND about = program.waitForWindow(kAboutClass);
+    const HWND about = program.waitForActiveWindow(kAboutClass);
     program.settle({kAboutClass});
     hold("about");
     program.press(VK_ESCAPE);
@@ -1049,13 +1049,13 @@ void checkFits(const std::wstring& executable)
     std::vector<Fit> fits;
     FitMeasure(program.mainWindow(), design::kMainWindow, dpi).measure(fits);
     program.click(program.control(Component::BtnConverter));
-    const HWND notice = program.waitForWindow(kNoticeClass);
+    const HWND notice = program.waitForActiveWindow(kNoticeClass);
     program.settle({kNoticeClass});
     FitMeasure(notice, design::kNoticeWindow, dpi).measure(fits);
     program.click(program.control(notice, indexIn(design::kNoticeWindow, "SBOk")));
     program.waitUntilGone(notice, "the notice");
     program.click(program.control(Component::BtnSobre));
-    const HWND about = program.waitForWindow(kAboutClass);
+    const HWND about = program.waitForActiveWindow(kAboutClass);
     program.settle({kAboutClass});
     FitMeasure(about, design::kAboutWindow, dpi).measure(fits);
     program.press(VK_ESCAPE);
