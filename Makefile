@@ -41,7 +41,7 @@ test: build
 # the native converter the web and Windows editions are compared with is build-ci/'s.
 check: NATIVE_BUILD = build-ci
 check: check-deps check-tests test-a11y test-sanitize test-m32 fuzz-timed lint check-art \
-       test-web test-windows test-windows-package check-install
+       test-web test-windows check-install
 
 check-deps:
 	@tools/install-deps check
@@ -191,22 +191,23 @@ wine_templates = VEROLUNE_WINE_TEMPLATES=$(CURDIR)/build-windows/wine-templates
 # text of every window measured against its box in both languages at 100 % and 200 %, its results
 # compared with the native converter's, and read from the screen
 # in a contrast theme, every text against its own ground; and what MSAA tells a screen reader of
-# each control, held to the design (under Wine, which answers for no control, a list of them).
-# Those five sessions, each on an X server and in a Wine prefix of its own, run side by side: they
-# mostly wait on Wine. Where the kernel runs
+# each control, held to the design (under Wine, which answers for no control, a list of them);
+# and the downloads' tests (test-windows-package). Those seven sessions, each on an X server and in
+# a Wine prefix of its own, run side by side: they mostly wait on Wine. Where the kernel runs
 # 32-bit code (so tools/install-deps installed 32-bit Wine), the 32-bit engine's tests and window
 # under wine32 too; elsewhere the 32-bit edition is checked as a file only.
 win32_window_tests = $(wine_templates) tests/win32/run-win32-window-tests --exe build-windows$(2)/Verolune.exe \
 	--driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/$(1) \
 	--convert $(NATIVE_BUILD)/cli/verolune-convert
-test-windows: windows native-convert
+test-windows: windows-package native-convert
 	ctest --preset windows
 	ctest --preset windows-x86
 	tools/side-by-side '$(call win32_window_tests,window-tests)' \
 	    '$(call win32_window_tests,window-tests-en) --locale en_US.UTF-8' \
 	    '$(call win32_window_tests,fit-tests) --fits' \
 	    '$(call win32_window_tests,contrast-tests) --contrast' \
-	    '$(call win32_window_tests,reader-tests) --readers'
+	    '$(call win32_window_tests,reader-tests) --readers' \
+	    $(win32_download_tests)
 	@if /usr/lib/wine/wine --version >/dev/null 2>&1; then \
 	    $(MAKE) --no-print-directory test-windows-engine && $(call win32_window_tests,window-tests-x86,-x86); \
 	else echo 'This kernel runs no 32-bit program: the 32-bit Windows edition was checked as a file only' >&2; fi
@@ -225,16 +226,18 @@ test-windows-engine:
 	else echo 'This kernel runs no 32-bit program: the tests are built, not run.' >&2; fi
 
 # The installer and portable zips (tools/windows-package), then installed, run and removed under
-# wine64 in a fresh prefix, side by side with their signing and the signed programs' run.
+# wine64 in a fresh prefix, side by side with their signing and the signed programs' run (which
+# make test-windows runs too).
 windows-package: windows
 	tools/windows-package build-windows build-windows-x86
 
+win32_download_tests = '$(wine_templates) tests/win32/run-installer-tests --version $$(head -n 1 VERSION) \
+	    --packages build-windows --driver build-windows/tests/win32/verolune-window-driver.exe \
+	    --work build-windows/installer-tests' \
+	'$(wine_templates) tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
+	    --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests'
 test-windows-package: windows-package
-	tools/side-by-side '$(wine_templates) tests/win32/run-installer-tests --version $$(head -n 1 VERSION) \
-	        --packages build-windows --driver build-windows/tests/win32/verolune-window-driver.exe \
-	        --work build-windows/installer-tests' \
-	    '$(wine_templates) tests/win32/run-signing-tests --builds build-windows build-windows-x86 \
-	        --driver build-windows/tests/win32/verolune-window-driver.exe --work build-windows/signing-tests'
+	tools/side-by-side $(win32_download_tests)
 
 # Start to first paint and peak working set under wine64, beside two baselines (bench/windows): a
 # window with the common controls 6 and a line of text, which the ratios are taken against, and an
